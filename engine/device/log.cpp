@@ -1,0 +1,42 @@
+#include "engine/device/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace eng {
+
+std::string_view logLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::write(LogLevel level, std::string_view text) { sinks_.emit(LogLine{level, std::string(text)}); }
+
+Log::Sink Log::stderrSink() {
+    return [](const LogLine& line) {
+        std::fprintf(stderr, "[%s] %s\n", logLevelName(line.level).data(), line.text.c_str());
+    };
+}
+
+LogCapture::LogCapture(Log& log) : log_(log) {
+    id_ = log_.addSink([this](const LogLine& line) { lines_.push_back(line); });
+}
+
+LogCapture::~LogCapture() { log_.removeSink(id_); }
+
+std::vector<std::string> LogCapture::texts() const {
+    std::vector<std::string> out;
+    out.reserve(lines_.size());
+    for (const LogLine& l : lines_) out.push_back(l.text);
+    return out;
+}
+
+bool LogCapture::contains(std::string_view text) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; });
+}
+
+}  // namespace eng

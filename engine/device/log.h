@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/signal.h"
+
+namespace eng {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// "info", "warning" or "error": the names traces and log files use.
+std::string_view logLevelName(LogLevel level);
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+/// The game's log. Its diagnostic lines are part of the game's behaviour, so every line goes to every
+/// sink exactly as written: stderr, a file, an in-memory capture for tests and traces.
+class Log {
+public:
+    using Sink = Signal<LogLine>::Slot;
+    using SinkId = Signal<LogLine>::Connection;
+
+    void info(std::string_view text) { write(LogLevel::Info, text); }
+    void warning(std::string_view text) { write(LogLevel::Warning, text); }
+    void error(std::string_view text) { write(LogLevel::Error, text); }
+    void write(LogLevel level, std::string_view text);
+
+    SinkId addSink(Sink sink) { return sinks_.connect(std::move(sink)); }
+    void removeSink(SinkId id) { sinks_.disconnect(id); }
+
+    /// A sink that prints "[level] text" to stderr.
+    static Sink stderrSink();
+
+private:
+    Signal<LogLine> sinks_;
+};
+
+/// Keeps every line written to a log while it lives; tests compare the lines.
+class LogCapture {
+public:
+    explicit LogCapture(Log& log);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& lines() const { return lines_; }
+    /// The texts alone, in order.
+    std::vector<std::string> texts() const;
+    bool contains(std::string_view text) const;
+    void clear() { lines_.clear(); }
+
+private:
+    Log& log_;
+    Log::SinkId id_;
+    std::vector<LogLine> lines_;
+};
+
+}  // namespace eng
