@@ -120,8 +120,22 @@ void Scheduler::resume(std::size_t index) {
     // The routine may have started others, which can move the vector: look the entry up again.
     Entry& e = routines_[index];
     e.running = false;
-    if (handle.done() || e.stopped) finish(e);
+    if (handle.done() || e.stopped) {
+        const RoutineId ended = e.id;
+        finish(e);
+        resumeWaitersOf(ended);
+    }
     --walking_;
+}
+
+void Scheduler::resumeWaitersOf(RoutineId ended) {
+    // A routine that awaited the one that just ended goes on in the same step, as if the two were one.
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        const Entry& e = routines_[i];
+        if (!e.handle || e.stopped || e.running) continue;
+        const RoutineWait& wait = e.handle.promise().wait;
+        if (wait.kind == RoutineWait::Kind::Routine && wait.routine == ended && isDue(e)) resume(i);
+    }
 }
 
 void Scheduler::finish(Entry& entry) {

@@ -68,6 +68,7 @@ private:
 
     bool isDue(const Entry& entry) const;
     void resume(std::size_t index);
+    void resumeWaitersOf(RoutineId ended);
     void finish(Entry& entry);
     void compact();
 
