@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/device/app.h"
+#include "engine/device/app_settings.h"
+#include "engine/device/links.h"
+#include "engine/device/log_file.h"
+#include "engine/device/paths.h"
+#include "engine/device/platform_bridges.h"
+#include "engine/device/prefs.h"
+#include "engine/device/requests.h"
+
+namespace eng {
+
+class Log;
+
+/// What the command line says about the device; empty paths mean the defaults.
+struct DeviceOptions {
+    std::filesystem::path dataDir;     // --data-dir
+    std::filesystem::path assetsDir;   // --assets
+    std::filesystem::path configFile;  // --config
+    Platform platform = Platform::Android;  // --platform
+    bool offline = false;              // --offline: the internet reads as not reachable
+    bool headless = false;             // --headless: links are reported, never opened
+    bool logToFile = true;             // keep this run's log in the persistent folder
+    std::unique_ptr<Spawner> spawner;  // how links start the opener; the real one when empty
+};
+
+/// The device services of one run, built in dependency order: folders, the log file, the settings
+/// file, stored settings, requests, links, the app and the platform stand-ins. The runtime owns one.
+class Device {
+public:
+    /// The settings file "prefs.sqlite" in the persistent folder holds the stored settings.
+    static constexpr const char* kPrefsFileName = "prefs.sqlite";
+
+    Device(DeviceOptions options, Log& log);
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    /// Called by the runtime once a frame: moves requests on.
+    void pump() { requests_.pump(); }
+
+    Log& log() { return log_; }
+    Paths& paths() { return paths_; }
+    const AppSettings& settings() const { return settings_; }
+    Prefs& prefs() { return prefs_; }
+    Requests& requests() { return requests_; }
+    Links& links() { return links_; }
+    App& app() { return app_; }
+    PackageManager& packageManager() { return packageManager_; }
+    FeedbackMailPlugin& feedbackMailPlugin() { return feedbackMailPlugin_; }
+    /// Null when logging to a file was not asked for.
+    const LogFile* logFile() const { return logFile_.get(); }
+
+private:
+    Log& log_;
+    Paths paths_;
+    std::unique_ptr<LogFile> logFile_;  // before the rest, so their first lines reach the file
+    AppSettings settings_;
+    Prefs prefs_;
+    Requests requests_;
+    Links links_;
+    App app_;
+    PackageManager packageManager_;
+    FeedbackMailPlugin feedbackMailPlugin_;
+};
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+#include "engine/core/signal.h"
+
+namespace eng {
+
+class Log;
+
+/// Starts another program from an argument list (argv[0] is looked up on PATH), never through a shell.
+class Spawner {
+public:
+    virtual ~Spawner() = default;
+    /// Returns empty text when the program started, otherwise why it did not.
+    virtual std::string spawn(const std::vector<std::string>& argv) = 0;
+};
+
+/// The real spawner: posix_spawnp with only stdin, stdout and stderr passed on. Finished children are
+/// reaped on the next spawn and when it goes, so openers that exit leave no zombies behind.
+class ProcessSpawner final : public Spawner {
+public:
+    ~ProcessSpawner() override;
+    std::string spawn(const std::vector<std::string>& argv) override;
+
+private:
+    void reap();
+    std::vector<pid_t> children_;
+};
+
+/// The link opener. Every call is reported to observers; web and mail links go to the desktop's opener
+/// (`xdg-open`), other schemes (the store's market: links) have no handler here and are logged as such.
+/// Headless runs open nothing: the observers (and so the trace) still see every link.
+class Links {
+public:
+    static constexpr const char* kOpener = "xdg-open";
+
+    /// `spawner` defaults to a `ProcessSpawner`; tests pass one that records.
+    Links(Log& log, bool headless, std::unique_ptr<Spawner> spawner = nullptr);
+
+    /// Called by the game to leave for a browser, mail program or store. Never throws, never blocks.
+    void openURL(std::string_view url);
+
+    /// Observers of every link the game asked to open, handled or not.
+    Signal<std::string>& opened() { return opened_; }
+
+    bool headless() const { return headless_; }
+
+    /// True for the schemes this device has a handler for: http, https and mailto.
+    static bool hasHandler(std::string_view url);
+
+private:
+    Log& log_;
+    bool headless_;
+    std::unique_ptr<Spawner> spawner_;
+    Signal<std::string> opened_;
+};
+
+}  // namespace eng
