@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/component_registry.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/signal.h"
+#include "engine/device/log.h"
+#include "engine/time/clock.h"
+#include "engine/time/scheduler.h"
+
+namespace eng {
+
+class Scene;
+
+struct RuntimeOptions {
+    /// Seconds a headless frame covers.
+    double fixedFrameStep = 1.0 / 60.0;
+};
+
+/// One run of the game: the clock, the delayed calls and routines, the components and the scenes, and
+/// the frame loop that drives them. Nothing here is global, so every test can make a fresh runtime.
+class Runtime {
+public:
+    /// A measured frame never covers more than this (seconds): a stall must not warp the game.
+    static constexpr double kMaxFrameTime = 0.1;
+
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Log& log() { return log_; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SceneManager& scenes() { return scenes_; }
+    ComponentRegistry& components() { return components_; }
+    /// The running scene; null before the first load.
+    Scene* activeScene() const { return scenes_.activeScene(); }
+
+    /// Runs one frame of the fixed headless step.
+    void step() { runFrame(options_.fixedFrameStep, options_.fixedFrameStep); }
+    /// Runs `count` headless frames.
+    void step(int count);
+    /// Runs one frame of a window: `measured` wall seconds since the last one (capped for the clock).
+    void stepMeasured(double measured);
+    /// Runs one frame covering `unscaledDelta` seconds; `realElapsed` advances the real clock.
+    void runFrame(double unscaledDelta, double realElapsed);
+
+    /// Frame hooks for the systems that live outside the core (physics, requests, the renderer).
+    /// Each fixed physics step, with the step length in seconds.
+    Signal<float> fixedStep;
+    /// Once a frame, before delayed calls and routines: asynchronous operations advance.
+    Signal<> pollAsync;
+    /// Once a frame, after lateUpdate, in a window only.
+    Signal<> render;
+
+    std::uint64_t nextObjectOrder() { return ++lastObjectOrder_; }
+
+private:
+    RuntimeOptions options_;
+    Log log_;
+    Clock clock_;
+    Scheduler scheduler_{clock_, log_};
+    ComponentRegistry components_;
+    SceneManager scenes_{*this};
+    double physicsTime_ = 0;  // game time not yet covered by fixed steps
+    std::uint64_t lastObjectOrder_ = 0;
+};
+
+}  // namespace eng

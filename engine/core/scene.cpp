@@ -1,0 +1,249 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_set>
+
+#include "engine/core/reference_remap.h"
+#include "engine/core/runtime.h"
+
+namespace eng {
+
+Scene::Scene(Runtime& runtime, std::string name, int buildIndex)
+    : runtime_(runtime), name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() {
+    // A scene that never went live (a discarded background load) still has registered components.
+    while (!roots_.empty()) destroyNow(*roots_.back());
+    while (!templates_.empty()) destroyNow(*templates_.back());
+}
+
+Object* Scene::createObject(std::string name, Object* parent) { return makeObject(std::move(name), parent, false); }
+
+Object* Scene::createTemplate(std::string name, Object* parent) { return makeObject(std::move(name), parent, true); }
+
+Object* Scene::makeObject(std::string name, Object* parent, bool isTemplate) {
+    assert(!parent || parent->scene_ == this);
+    const bool asTemplate = isTemplate || (parent && parent->isTemplate_);
+    std::unique_ptr<Object> object(new Object(*this, std::move(name), asTemplate, runtime_.nextObjectOrder()));
+    Object* raw = object.get();
+    raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
+    adopt(std::move(object), parent);
+    if (!asTemplate) index(*raw);
+    return raw;
+}
+
+Object* Scene::find(std::string_view name) const { return firstActive(byName_, name); }
+
+Object* Scene::findWithTag(std::string_view tag) const { return firstActive(byTag_, tag); }
+
+std::vector<Object*> Scene::findGameObjectsWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    if (auto it = byTag_.find(tag); it != byTag_.end())
+        for (Object* o : it->second)
+            if (o->activeInHierarchy_) out.push_back(o);
+    return out;
+}
+
+Object* Scene::instantiate(const Object& original) {
+    return instantiate(original, original.transform().position(), original.transform().rotation());
+}
+
+Object* Scene::instantiate(const Object& original, Vec3 position, Quat rotation) {
+    std::vector<std::pair<const Component*, Component*>> copies;
+    std::unordered_map<const Object*, Object*> objects;
+    Object* root = copySubtree(original, nullptr, copies, objects);
+    root->transform_.setLocalPosition(position);
+    root->transform_.setLocalRotation(rotation);
+
+    const std::unordered_map<const Component*, Component*> components(copies.begin(), copies.end());
+    ReferenceRemap remap(objects, components);
+    for (auto& [from, to] : copies) to->remapReferences(remap);
+
+    if (live_) {
+        std::vector<Object*> subtree;
+        root->collectSubtree(subtree);
+        for (Object* o : subtree)
+            if (o->activeInHierarchy_) o->enableComponents();
+    }
+    return root;
+}
+
+Object* Scene::copySubtree(const Object& original, Object* parent,
+                           std::vector<std::pair<const Component*, Component*>>& components,
+                           std::unordered_map<const Object*, Object*>& objects) {
+    Object* copy = makeObject(original.name_, parent, false);
+    copy->setTag(original.tag_);
+    copy->activeSelf_ = original.activeSelf_;
+    copy->activeInHierarchy_ = original.activeSelf_ && (!parent || parent->activeInHierarchy_);
+    copy->transform_.setLocalPosition(original.transform_.localPosition());
+    copy->transform_.setLocalRotation(original.transform_.localRotation());
+    copy->transform_.setLocalScale(original.transform_.localScale());
+    objects[&original] = copy;
+
+    for (const auto& component : original.components_) {
+        if (!component->cloner_) {
+            runtime_.log().error(component->typeName() + " on '" + original.name_ + "' can't be copied");
+            continue;
+        }
+        std::unique_ptr<Component> clone = component->cloner_(*component);
+        Component* raw = clone.get();
+        raw->typeName_ = component->typeName_;
+        raw->cloner_ = component->cloner_;
+        copy->adoptComponent(std::move(clone));
+        components.emplace_back(component.get(), raw);
+    }
+    for (const auto& child : original.children_) copySubtree(*child, copy, components, objects);
+    return copy;
+}
+
+void Scene::destroy(Object* object, float delay) {
+    if (!object) return;
+    if (object->scene_ != this) {
+        runtime_.log().error("Object '" + object->name_ + "' belongs to another scene and can't be destroyed here");
+        return;
+    }
+    pendingDestroys_.push_back({object, runtime_.clock().time() + std::max(delay, 0.0f), nextDestroyOrder_++});
+}
+
+void Scene::forEachObject(const std::function<void(Object&)>& visit) const {
+    std::function<void(Object&)> walk = [&](Object& o) {
+        visit(o);
+        for (const auto& c : o.children_) walk(*c);
+    };
+    for (const auto& root : roots_) walk(*root);
+}
+
+std::vector<std::unique_ptr<Object>>& Scene::siblingsOf(const Object& object) {
+    if (object.parent_) return object.parent_->children_;
+    return object.isTemplate_ ? templates_ : roots_;
+}
+
+std::unique_ptr<Object> Scene::release(Object& object) {
+    auto& siblings = siblingsOf(object);
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+    assert(it != siblings.end());
+    std::unique_ptr<Object> owned = std::move(*it);
+    siblings.erase(it);
+    object.parent_ = nullptr;
+    return owned;
+}
+
+void Scene::adopt(std::unique_ptr<Object> object, Object* parent) {
+    object->parent_ = parent;
+    auto& siblings = siblingsOf(*object);
+    siblings.push_back(std::move(object));
+}
+
+void Scene::index(Object& object) {
+    addTo(byName_, object.name_, object);
+    addTo(byTag_, object.tag_, object);
+    ++objectCount_;
+}
+
+void Scene::unindex(Object& object) {
+    removeFrom(byName_, object.name_, object);
+    removeFrom(byTag_, object.tag_, object);
+    --objectCount_;
+}
+
+void Scene::addTo(Index& index, const std::string& key, Object& object) {
+    auto& list = index[key];
+    auto at = std::upper_bound(list.begin(), list.end(), object.order_,
+                               [](std::uint64_t order, const Object* o) { return order < o->order_; });
+    list.insert(at, &object);
+}
+
+void Scene::removeFrom(Index& index, const std::string& key, Object& object) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    std::erase(it->second, &object);
+    if (it->second.empty()) index.erase(it);
+}
+
+Object* Scene::firstActive(const Index& index, std::string_view key) {
+    auto it = index.find(key);
+    if (it == index.end()) return nullptr;
+    for (Object* o : it->second)
+        if (o->activeInHierarchy_) return o;
+    return nullptr;
+}
+
+void Scene::goLive() {
+    live_ = true;
+    std::vector<Object*> all;
+    for (const auto& root : roots_) root->collectSubtree(all);
+    for (Object* o : all)
+        if (o->activeInHierarchy_) o->enableComponents();
+}
+
+void Scene::destroyNow(Object& object) {
+    // Callbacks may add children to the dying subtree: tear down until nothing new turns up.
+    std::vector<Object*> subtree;
+    for (std::size_t tornDown = 0;;) {
+        subtree.clear();
+        object.collectSubtree(subtree);
+        if (tornDown == subtree.size()) break;
+        tornDown = subtree.size();
+        for (Object* o : subtree)
+            for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->teardown();
+    }
+    const std::unordered_set<const Object*> dying(subtree.begin(), subtree.end());
+    std::erase_if(pendingDestroys_, [&](const PendingDestroy& p) { return dying.count(p.object) > 0; });
+    for (Object* o : subtree)
+        if (!o->isTemplate_) unindex(*o);
+    std::unique_ptr<Object> owned = release(object);
+}
+
+void Scene::processDestroys() {
+    const std::uint64_t requestedBefore = nextDestroyOrder_;
+    const double now = runtime_.clock().time() + Clock::kEpsilon;
+    for (;;) {
+        auto it = std::find_if(pendingDestroys_.begin(), pendingDestroys_.end(), [&](const PendingDestroy& p) {
+            return p.due <= now && p.order < requestedBefore;
+        });
+        if (it == pendingDestroys_.end()) break;
+        Object* object = it->object;
+        pendingDestroys_.erase(it);
+        destroyNow(*object);
+    }
+}
+
+std::vector<std::unique_ptr<Object>> Scene::unload(bool keepSurvivors) {
+    std::vector<std::unique_ptr<Object>> survivors;
+    if (keepSurvivors) {
+        for (std::size_t i = 0; i < roots_.size();) {
+            if (roots_[i]->survivesSceneChange_) {
+                unindexSubtree(*roots_[i]);
+                survivors.push_back(std::move(roots_[i]));
+                roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+    }
+    while (!roots_.empty()) destroyNow(*roots_.front());
+    while (!templates_.empty()) destroyNow(*templates_.front());
+    pendingDestroys_.clear();
+    return survivors;
+}
+
+void Scene::unindexSubtree(Object& root) {
+    std::vector<Object*> subtree;
+    root.collectSubtree(subtree);
+    for (Object* o : subtree) unindex(*o);
+}
+
+void Scene::takeSurvivors(std::vector<std::unique_ptr<Object>> survivors) {
+    for (auto& root : survivors) {
+        std::vector<Object*> subtree;
+        root->collectSubtree(subtree);
+        for (Object* o : subtree) {
+            o->scene_ = this;
+            index(*o);
+        }
+        roots_.push_back(std::move(root));
+    }
+}
+
+}  // namespace eng

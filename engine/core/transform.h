@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/math/quat.h"
+#include "engine/math/vec3.h"
+
+namespace eng {
+
+class Object;
+
+enum class Space { Self, World };
+
+/// Placement of an object: local position, rotation and scale relative to its parent, and the world
+/// placement derived from them. Every object has exactly one.
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(&owner) {}
+
+    Object& object() const { return *owner_; }
+    /// The parent object's transform, or null for a root.
+    Transform* parent() const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p);
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat q);
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s);
+    Vec3 localEulerAngles() const;
+    void setLocalEulerAngles(Vec3 degrees);
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Quat rotation() const;
+    void setRotation(Quat world);
+    Vec3 eulerAngles() const;
+    void setEulerAngles(Vec3 degrees);
+    /// World scale, exact for uniform scales and unrotated parents, approximate otherwise.
+    Vec3 lossyScale() const;
+    void setPositionAndRotation(Vec3 position, Quat rotation);
+
+    Vec3 forward() const;
+    Vec3 right() const;
+    Vec3 up() const;
+
+    /// Moves by `offset` along this transform's own axes (Space::Self, scale ignored) or the world's.
+    void translate(Vec3 offset, Space space = Space::Self);
+    /// Rotates by Euler angles (degrees) about this transform's own axes or the world's.
+    void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+    /// Turns so that forward points at `worldPoint` and up is as close to `worldUp` as possible.
+    void lookAt(Vec3 worldPoint, Vec3 worldUp = Vec3::up());
+    void lookAt(const Transform& target, Vec3 worldUp = Vec3::up()) { lookAt(target.position(), worldUp); }
+
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformDirection(Vec3 local) const;
+    Vec3 inverseTransformDirection(Vec3 world) const;
+
+private:
+    Object* owner_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one();
+};
+
+}  // namespace eng
