@@ -1,12 +1,24 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/scene.h"
 
 namespace eng {
 
-Runtime::Runtime(RuntimeOptions options) : options_(options) {}
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+    if (options_.device) {
+        device_ = std::make_unique<Device>(std::move(*options_.device), log_);
+        options_.device.reset();
+        pollAsync.connect([this] { device_->pump(); });
+    }
+}
+
+Device& Runtime::device() {
+    assert(device_ && "this runtime was made without device services: pass RuntimeOptions::device");
+    return *device_;
+}
 
 Runtime::~Runtime() { scenes_.unloadAll(); }
 

@@ -2,7 +2,11 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/scene_manager.h"
+#include <memory>
+#include <optional>
+
 #include "engine/core/signal.h"
+#include "engine/device/device.h"
 #include "engine/device/log.h"
 #include "engine/time/clock.h"
 #include "engine/time/scheduler.h"
@@ -14,6 +18,9 @@ class Scene;
 struct RuntimeOptions {
     /// Seconds a headless frame covers.
     double fixedFrameStep = 1.0 / 60.0;
+    /// The device services (folders, stored settings, requests, links); left out, the runtime has none,
+    /// which suits tests of the core that touch no files.
+    std::optional<DeviceOptions> device;
 };
 
 /// One run of the game: the clock, the delayed calls and routines, the components and the scenes, and
@@ -29,6 +36,9 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     Log& log() { return log_; }
+    bool hasDevice() const { return device_ != nullptr; }
+    /// The device services; only for a runtime made with them.
+    Device& device();
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -59,6 +69,7 @@ public:
 private:
     RuntimeOptions options_;
     Log log_;
+    std::unique_ptr<Device> device_;
     Clock clock_;
     Scheduler scheduler_{clock_, log_};
     ComponentRegistry components_;
