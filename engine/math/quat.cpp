@@ -1,6 +1,5 @@
 #include "engine/math/quat.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <ostream>
