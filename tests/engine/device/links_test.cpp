@@ -1,0 +1,110 @@
+#include "engine/device/links.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/device/log.h"
+#include "engine/device/temp_dir.h"
+
+namespace {
+
+/// Keeps the argument lists it was asked to start, and starts nothing.
+class RecordingSpawner final : public eng::Spawner {
+public:
+    explicit RecordingSpawner(std::vector<std::vector<std::string>>& calls, std::string error = {})
+        : calls_(calls), error_(std::move(error)) {}
+    std::string spawn(const std::vector<std::string>& argv) override {
+        calls_.push_back(argv);
+        return error_;
+    }
+
+private:
+    std::vector<std::vector<std::string>>& calls_;
+    std::string error_;
+};
+
+struct LinkCase {
+    std::string url;
+    bool opened;  // handed to the desktop's opener
+};
+
+class LinksTest : public ::testing::TestWithParam<LinkCase> {
+protected:
+    eng::Log log;
+    eng::LogCapture capture{log};
+    std::vector<std::vector<std::string>> calls;
+};
+
+TEST_P(LinksTest, EachSchemeGoesTheRightWay) {
+    const LinkCase& c = GetParam();
+    eng::Links links(log, false, std::make_unique<RecordingSpawner>(calls));
+    std::vector<std::string> reported;
+    links.opened().connect([&](const std::string& url) { reported.push_back(url); });
+
+    links.openURL(c.url);
+
+    EXPECT_EQ(reported, std::vector<std::string>{c.url}) << "every call is reported, handled or not";
+    if (c.opened) {
+        // The opener itself and the link as one argument: no shell ever sees the text.
+        EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"xdg-open", c.url}}));
+        EXPECT_TRUE(capture.lines().empty());
+    } else {
+        EXPECT_TRUE(calls.empty());
+        EXPECT_TRUE(capture.contains("No application on this device opens the link " + c.url));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, LinksTest,
+    ::testing::Values(LinkCase{"http://127.0.0.1/page", true}, LinkCase{"https://127.0.0.1/a?b=c&d=e", true},
+                      LinkCase{"HTTPS://127.0.0.1/upper", true}, LinkCase{"mailto:someone@vorn17.example", true},
+                      LinkCase{"https://127.0.0.1/$(touch pwned); rm -rf ~", true},
+                      LinkCase{"market://details?id=org.vorn17.game", false},
+                      LinkCase{"market://search?q=pub:", false}, LinkCase{"file:///etc/passwd", false},
+                      LinkCase{"javascript:alert(1)", false}, LinkCase{"www.vorn17.example", false},
+                      LinkCase{"", false}));
+
+TEST(LinksHeadless, ReportsEveryLinkAndOpensNone) {
+    eng::Log log;
+    eng::LogCapture capture(log);
+    std::vector<std::vector<std::string>> calls;
+    eng::Links links(log, true, std::make_unique<RecordingSpawner>(calls));
+    std::vector<std::string> reported;
+    links.opened().connect([&](const std::string& url) { reported.push_back(url); });
+    links.openURL("https://127.0.0.1/");
+    links.openURL("market://details?id=x");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(reported.size(), 2u);
+    EXPECT_EQ(capture.lines().size(), 1u) << "only the link without a handler is logged";
+}
+
+TEST(LinksFailure, AnOpenerThatCannotStartIsLoggedAndTheGameGoesOn) {
+    eng::Log log;
+    eng::LogCapture capture(log);
+    std::vector<std::vector<std::string>> calls;
+    eng::Links links(log, false, std::make_unique<RecordingSpawner>(calls, "No such file or directory"));
+    links.openURL("https://127.0.0.1/");
+    EXPECT_TRUE(capture.contains("Cannot open the link https://127.0.0.1/ with xdg-open: No such file or directory"));
+}
+
+TEST(ProcessSpawner, PassesEachArgumentUnchangedWithoutAShell) {
+    test::TempDir dir;
+    const std::string tricky = (dir / "a b;touch injected").string();
+    eng::ProcessSpawner spawner;
+    ASSERT_EQ(spawner.spawn({"touch", tricky}), "");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(tricky) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(std::filesystem::exists(tricky));
+    EXPECT_FALSE(std::filesystem::exists("injected"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "injected"));
+}
+
+TEST(ProcessSpawner, SaysWhyAProgramCannotStart) {
+    eng::ProcessSpawner spawner;
+    EXPECT_EQ(spawner.spawn({"vorn17-no-such-program"}), "No such file or directory");
+}
+
+}  // namespace
