@@ -99,6 +99,17 @@ Frames runFramesUntilDone(eng::Requests& requests, const eng::Request& request) 
     return frames;
 }
 
+/// Binds a socket to 127.0.0.1 on a free port and returns the address it got.
+sockaddr_in bindLoopback(int socket) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&addr), &len);
+    return addr;
+}
+
 class WebRequestTest : public ::testing::Test {
 protected:
     std::unique_ptr<eng::Request> fetch(const std::string& path) {
@@ -164,13 +175,8 @@ TEST_F(WebRequestTest, AServerThatNeverAcceptsTimesOutConnecting) {
     // A listening socket with a full backlog that never accepts: the handshake of the next client
     // gets no answer, as with an unreachable host.
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    sockaddr_in addr = bindLoopback(listener);
     ASSERT_EQ(::listen(listener, 0), 0);
-    socklen_t len = sizeof addr;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
     std::vector<int> fillers;
     for (int i = 0; i < 4; ++i) {
         const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
@@ -190,12 +196,7 @@ TEST_F(WebRequestTest, AServerThatNeverAcceptsTimesOutConnecting) {
 
 TEST_F(WebRequestTest, ARefusedConnectionIsAnError) {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
+    const sockaddr_in addr = bindLoopback(s);
     ::close(s);  // the port is free again and nobody listens on it
     auto request = requests.get("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
     runFramesUntilDone(requests, *request);
