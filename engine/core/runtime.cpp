@@ -7,7 +7,7 @@
 
 namespace eng {
 
-Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_(options_.seed) {
     if (options_.device) {
         device_ = std::make_unique<Device>(std::move(*options_.device), log_);
         options_.device.reset();

@@ -8,6 +8,7 @@
 #include "engine/core/signal.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
+#include "engine/math/random.h"
 #include "engine/time/clock.h"
 #include "engine/time/scheduler.h"
 
@@ -18,6 +19,8 @@ class Scene;
 struct RuntimeOptions {
     /// Seconds a headless frame covers.
     double fixedFrameStep = 1.0 / 60.0;
+    /// Seeds every random draw of the run.
+    std::uint32_t seed = 0;
     /// The device services (folders, stored settings, requests, links); left out, the runtime has none,
     /// which suits tests of the core that touch no files.
     std::optional<DeviceOptions> device;
@@ -39,6 +42,7 @@ public:
     bool hasDevice() const { return device_ != nullptr; }
     /// The device services; only for a runtime made with them.
     Device& device();
+    Random& random() { return random_; }
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -70,6 +74,7 @@ private:
     RuntimeOptions options_;
     Log log_;
     std::unique_ptr<Device> device_;
+    Random random_;
     Clock clock_;
     Scheduler scheduler_{clock_, log_};
     ComponentRegistry components_;
