@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/services.h"
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,8 @@ public:
     /// The device services; only for a runtime made with them.
     Device& device();
     Random& random() { return random_; }
+    /// Services beyond the core, added by the app or a test (physics, analytics, ads, messaging).
+    Services& services() { return services_; }
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -78,6 +81,7 @@ private:
     Clock clock_;
     Scheduler scheduler_{clock_, log_};
     ComponentRegistry components_;
+    Services services_;  // after the scenes are gone: components may use services in onDestroy
     SceneManager scenes_{*this};
     double physicsTime_ = 0;  // game time not yet covered by fixed steps
     std::uint64_t lastObjectOrder_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/reference_remap.h"
@@ -137,6 +138,36 @@ TEST_F(SceneTest, ChildLookupsAndComponentSearchesFollowTheHierarchy) {
     EXPECT_EQ(root->getComponentInChildren<Holder>(), nullptr);
     EXPECT_EQ(root->getComponentInChildren<Holder>(true), deepHolder);
     EXPECT_EQ(root->getComponentsInChildren<Holder>(true).size(), 1u);
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+struct Ledger {
+    explicit Ledger(std::vector<std::string>& out) : out(out) {}
+    ~Ledger() { out.push_back("ledger gone"); }
+    std::vector<std::string>& out;
+};
+
+struct LedgerUser : Component {
+    void onDestroy() override { runtime().services().get<Ledger>().out.push_back("used in onDestroy"); }
+};
+
+TEST(ServicesTest, ServicesAreFoundByTypeAndOutliveTheScenesThatUseThem) {
+    std::vector<std::string> out;
+    {
+        Runtime runtime;
+        EXPECT_EQ(runtime.services().find<Ledger>(), nullptr);
+        Ledger& ledger = runtime.services().emplace<Ledger>(out);
+        EXPECT_EQ(&runtime.services().get<Ledger>(), &ledger);
+        runtime.scenes().addScene("S", [](Scene& s) { s.createObject("user")->addComponent<LedgerUser>(); });
+        runtime.scenes().loadScene(0);
+        runtime.step();
+    }
+    EXPECT_EQ(out, (std::vector<std::string>{"used in onDestroy", "ledger gone"}));
 }
 
 }  // namespace
