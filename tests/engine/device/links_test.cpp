@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/device/log.h"
-#include "engine/device/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

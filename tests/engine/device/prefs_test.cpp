@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/device/log.h"
-#include "engine/device/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorn17-device-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorn17-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempDir() {
