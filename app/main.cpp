@@ -1,63 +1,65 @@
-// Until the game's own scenes are authored, the binary plays a small demo scene headless: a beacon
-// that blinks on a delayed call, a courier whose routine waits on the game clock, and a pause in the
-// middle that holds both while real time runs on. Every line it prints comes through the game's log.
 #include <cstdio>
-#include <string>
-#include <string_view>
+#include <fstream>
+#include <iostream>
+#include <memory>
 
+#include "app/driver/command_line.h"
+#include "app/driver/headless_driver.h"
 #include "engine/core/runtime.h"
-#include "engine/core/scene.h"
+#include "game/scenes/build_list.h"
 
 namespace {
 
-struct Beacon : eng::Component {
-    int blinks = 0;
-    void start() override { invoke(&Beacon::blink, 1.0f); }
-    void blink() {
-        ++blinks;
-        runtime().log().info("beacon blinks (" + std::to_string(blinks) + ") at game time " +
-                             std::to_string(runtime().clock().time()));
-        if (blinks < 4) invoke(&Beacon::blink, 1.0f);
+// A headless run: the script from a file or stdin, the trace to a file or stdout.
+int runHeadless(eng::Runtime& runtime, const app::CommandLine& line) {
+    std::ifstream scriptFile;
+    if (line.script != "-") {
+        scriptFile.open(line.script);
+        if (!scriptFile) {
+            std::fprintf(stderr, "vorn17: can't read the script '%s'\n", line.script.c_str());
+            return app::HeadlessDriver::kFailure;
+        }
     }
-};
+    std::ofstream traceFile;
+    if (!line.trace.empty()) {
+        traceFile.open(line.trace, std::ios::trunc);
+        if (!traceFile) {
+            std::fprintf(stderr, "vorn17: can't write the trace '%s'\n", line.trace.c_str());
+            return app::HeadlessDriver::kFailure;
+        }
+    }
+    const app::Script script = app::parseScript(line.script == "-" ? std::cin : scriptFile);
+    app::Trace trace(line.trace.empty() ? std::cout : traceFile, runtime.clock());
+    app::HeadlessDriver driver(runtime, trace, {line.start, line.level, line.maxSeconds});
+    return driver.run(script);
+}
 
-struct Courier : eng::Component {
-    void start() override { startRoutine(deliver()); }
-    eng::Routine deliver() {
-        eng::Log& log = runtime().log();
-        log.info("courier sets off");
-        co_await eng::seconds(1.5f);
-        log.info("courier pauses the game for 2 s of real time");
-        runtime().clock().setTimeScale(0);
-        co_await eng::realSeconds(2);
-        runtime().clock().setTimeScale(1);
-        log.info("courier goes on");
-        co_await eng::seconds(1);
-        log.info("courier delivered at game time " + std::to_string(runtime().clock().time()) +
-                 ", real time " + std::to_string(runtime().clock().realtimeSinceStartup()));
+// Until the window exists, playing means watching the start scene run headless for six seconds.
+int runDemo(eng::Runtime& runtime, const app::CommandLine& line) {
+    runtime.log().addSink(eng::Log::stderrSink());
+    const std::optional<int> start = runtime.scenes().resolve(line.start);
+    if (!start) {
+        std::fprintf(stderr, "vorn17: no scene '%s' in the build list\n", line.start.c_str());
+        return 2;
     }
-};
+    runtime.scenes().loadScene(*start);
+    runtime.step(6 * 60);
+    return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::puts("usage: vorn17\n  Plays the engine demo scene headless for 6 seconds and prints its log.");
-            return 0;
-        }
-        std::fprintf(stderr, "vorn17: unknown option '%s' (try --help)\n", argv[i]);
-        return 2;
-    }
+    int exitCode = 0;
+    std::optional<app::CommandLine> line = app::parseCommandLine(argc, argv, exitCode);
+    if (!line) return exitCode;
 
-    eng::Runtime runtime;
-    runtime.log().addSink(eng::Log::stderrSink());
-    runtime.scenes().addScene("Demo", [](eng::Scene& scene) {
-        scene.createObject("Beacon")->addComponent<Beacon>();
-        scene.createObject("Courier")->addComponent<Courier>();
-    });
-    runtime.scenes().loadScene("Demo");
-    runtime.step(6 * 60);
-    return 0;
+    eng::RuntimeOptions options;
+    options.fixedFrameStep = 1.0 / line->fps;
+    options.seed = line->seed;
+    options.device = std::move(line->device);
+    eng::Runtime runtime(std::move(options));
+    registerGameScenes(runtime.scenes());
+
+    return line->headless ? runHeadless(runtime, *line) : runDemo(runtime, *line);
 }

@@ -1,0 +1,47 @@
+#include "app/driver/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode) {
+    CommandLine line;
+    CLI::App cli{"Vorn17: a robot that turns into a car, a bike, a helicopter or a plane.", "vorn17"};
+    std::string dataDir, assetsDir, configFile, platform = "android";
+
+    cli.add_flag("--headless", line.headless, "Play without a window, driven by a script");
+    cli.add_option("--script", line.script, "The headless script (- for stdin)");
+    cli.add_option("--trace", line.trace, "Where the headless trace goes (default stdout)");
+    cli.add_option("--data-dir", dataDir, "The persistent data folder");
+    cli.add_option("--assets", assetsDir, "The packaged (read-only) folder");
+    cli.add_option("--config", configFile, "The app settings file");
+    cli.add_option("--platform", platform, "The device identity")->check(CLI::IsMember({"android", "desktop"}));
+    cli.add_flag("--offline", line.device.offline, "The internet reads as not reachable");
+    cli.add_option("--fps", line.fps, "Frames per second of a headless run")->check(CLI::Range(1.0, 1000.0));
+    cli.add_option("--seed", line.seed, "Seed of every random draw");
+    cli.add_option("--start", line.start, "The scene to begin with: build index or name");
+    cli.add_option("--level", line.level, "The level index to set before the first scene loads");
+    cli.add_option("--max-seconds", line.maxSeconds, "Bound on simulated seconds of a headless run")
+        ->check(CLI::PositiveNumber);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = cli.exit(e);
+        if (exitCode != 0) exitCode = 2;
+        return std::nullopt;
+    }
+    if (line.headless && line.script.empty()) {
+        std::fprintf(stderr, "vorn17: --headless needs --script FILE (or - for stdin)\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
+    line.device.dataDir = dataDir;
+    line.device.assetsDir = assetsDir;
+    line.device.configFile = configFile;
+    line.device.platform = *eng::parsePlatform(platform);
+    line.device.headless = line.headless;
+    return line;
+}
+
+}  // namespace app

@@ -1,0 +1,263 @@
+#include "app/driver/headless_driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "app/driver/scene_input.h"
+#include "app/driver/state_dump.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+
+namespace app {
+
+namespace {
+
+// How long (seconds of unscaled time) a wait may see the game clock stopped, or look for an object.
+constexpr double kStoppedClockLimit = 60;
+constexpr double kWaitForLimit = 120;
+
+double toNumber(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(eng::Runtime& runtime, Trace& trace, DriverOptions options, GameHooks hooks)
+    : runtime_(runtime), trace_(trace), options_(std::move(options)), hooks_(std::move(hooks)) {
+    observe();
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    for (auto& disconnect : disconnects_) disconnect();
+}
+
+template <class... Args, class Slot>
+static void watch(std::vector<std::function<void()>>& disconnects, eng::Signal<Args...>& signal, Slot slot) {
+    const auto id = signal.connect(std::move(slot));
+    disconnects.push_back([&signal, id] { signal.disconnect(id); });
+}
+
+void HeadlessDriver::observe() {
+    eng::Log& log = runtime_.log();
+    const auto sink = log.addSink([this](const eng::LogLine& line) {
+        trace_.write("log", {{"level", eng::logLevelName(line.level)}, {"text", line.text}});
+    });
+    disconnects_.push_back([&log, sink] { log.removeSink(sink); });
+
+    watch(disconnects_, runtime_.clock().timeScaleChanged,
+          [this](float value) { trace_.write("timescale", {{"value", value}}); });
+    watch(disconnects_, runtime_.scenes().sceneLoaded, [this](eng::Scene* scene) {
+        trace_.write("scene", {{"event", "loaded"}, {"index", scene->buildIndex()}, {"name", scene->name()}});
+    });
+
+    eng::Device& device = runtime_.device();
+    watch(disconnects_, device.prefs().writes(), [this](const std::string& key, const eng::PrefValue& value) {
+        TraceFields fields = {{"key", key}, {"type", eng::prefTypeName(eng::prefType(value))}};
+        std::visit([&](const auto& v) { fields["value"] = v; }, value);
+        trace_.write("pref", fields);
+    });
+    watch(disconnects_, device.requests().completed(), [this](const eng::RequestResult& result) {
+        TraceFields fields = {{"url", result.url}};
+        if (result.error.empty()) {
+            fields["status"] = result.status;
+        } else {
+            fields["error"] = result.error;
+        }
+        trace_.write("http", fields);
+    });
+    watch(disconnects_, device.links().opened(), [this](const std::string& url) { trace_.write("link", {{"url", url}}); });
+    watch(disconnects_, device.feedbackMailPlugin().instance().sent(), [this](const eng::FeedbackMail& mail) {
+        trace_.write("mail", {{"productName", mail.productName},
+                              {"packageName", mail.packageName},
+                              {"emailVersion", mail.emailVersion},
+                              {"emailId", mail.emailId}});
+    });
+    watch(disconnects_, device.app().quitting(), [this] {
+        quitRequested_ = true;
+        trace_.write("quit");
+    });
+}
+
+int HeadlessDriver::run(const Script& script) {
+    if (script.error) {
+        trace_.write("error", {{"line", script.error->line}, {"text", script.error->text}});
+        return kScriptError;
+    }
+    const std::optional<int> start = runtime_.scenes().resolve(options_.start);
+    if (!start) {
+        trace_.write("error", {{"line", 0}, {"text", "unknown start scene '" + options_.start + "'"}});
+        return kFailure;
+    }
+    if (options_.level) {
+        if (!hooks_.setLevel) {
+            trace_.write("error", {{"line", 0}, {"text", "--level needs the game's level state"}});
+            return kFailure;
+        }
+        hooks_.setLevel(*options_.level);
+    }
+    runtime_.scenes().loadScene(*start);
+
+    int line = 0;
+    Result stop = frame();
+    for (std::size_t i = 0; !stop && i < script.commands.size(); ++i) {
+        line = script.commands[i].line;
+        stop = execute(script.commands[i]);
+    }
+    if (!stop) return kOk;
+    if (stop->exitCode != kOk) trace_.write("error", {{"line", line}, {"text", stop->text}});
+    return stop->exitCode;
+}
+
+HeadlessDriver::Result HeadlessDriver::frame() {
+    runtime_.step();
+    if (quitRequested_) return Stop{kOk, "quit"};
+    if (runtime_.clock().unscaledTime() > options_.maxSeconds + eng::Clock::kEpsilon) {
+        std::ostringstream text;
+        text << "the run went past --max-seconds " << options_.maxSeconds;
+        return Stop{kFailure, text.str()};
+    }
+    return std::nullopt;
+}
+
+HeadlessDriver::Result HeadlessDriver::runFrames(const std::function<bool()>& done,
+                                                 const std::function<Result()>& check) {
+    while (!done()) {
+        if (Result stop = frame()) return stop;
+        if (check)
+            if (Result stop = check()) return stop;
+    }
+    return std::nullopt;
+}
+
+HeadlessDriver::Result HeadlessDriver::execute(const ScriptCommand& command) {
+    const std::string& verb = command.verb;
+    const auto& args = command.args;
+    const std::string first = args.empty() ? std::string() : args.front();
+
+    if (verb == "frames") {
+        long long remaining = static_cast<long long>(toNumber(first));
+        return runFrames([&] { return remaining-- <= 0; });
+    }
+    if (verb == "wait") return wait(toNumber(first));
+    if (verb == "realwait") {
+        const double until = runtime_.clock().unscaledTime() + toNumber(first);
+        return runFrames([&] { return runtime_.clock().unscaledTime() + eng::Clock::kEpsilon >= until; });
+    }
+    if (verb == "waitfor") return waitFor(first);
+    if (verb == "tap") return tap(first, true, true, true);
+    if (verb == "hold") return tap(first, true, false, false);
+    if (verb == "release") return tap(first, false, true, false);
+    if (verb == "stick") return complaint(holdStick(runtime_, first, toNumber(args[1]), toNumber(args[2])));
+    if (verb == "unstick") return complaint(releaseStick(runtime_, first));
+    if (verb == "aim") return aim(first);
+    if (verb == "pref") return setPref(args);
+    if (verb == "push") return complaint(deliverPush(runtime_, args));
+    if (verb == "load") return load(first);
+    if (verb == "mark") {
+        trace_.write("mark", {{"text", first}});
+        return std::nullopt;
+    }
+    if (verb == "dump") return dump(first);
+    if (verb == "shot") return scriptError("screenshots need the window front end, which this build does not have");
+    // quit
+    trace_.write("quit");
+    return Stop{kOk, "quit"};
+}
+
+HeadlessDriver::Result HeadlessDriver::wait(double seconds) {
+    const eng::Clock& clock = runtime_.clock();
+    const double until = clock.time() + seconds;
+    double stoppedSince = -1;
+    return runFrames([&] { return clock.time() + eng::Clock::kEpsilon >= until; },
+                     [&]() -> Result {
+                         if (clock.timeScale() != 0) {
+                             stoppedSince = -1;
+                             return std::nullopt;
+                         }
+                         if (stoppedSince < 0) stoppedSince = clock.unscaledTime();
+                         if (clock.unscaledTime() - stoppedSince > kStoppedClockLimit)
+                             return scriptError("wait: the time scale stayed 0 for 60 s of real time");
+                         return std::nullopt;
+                     });
+}
+
+HeadlessDriver::Result HeadlessDriver::waitFor(const std::string& name) {
+    const eng::Clock& clock = runtime_.clock();
+    const double giveUp = clock.unscaledTime() + kWaitForLimit;
+    auto found = [&] { return runtime_.activeScene() && runtime_.activeScene()->find(name); };
+    return runFrames(found, [&]() -> Result {
+        if (!found() && clock.unscaledTime() > giveUp)
+            return scriptError("waitfor: no active object named '" + name + "' after 120 s");
+        return std::nullopt;
+    });
+}
+
+HeadlessDriver::Result HeadlessDriver::tap(const std::string& name, bool down, bool up, bool click) {
+    return complaint(pressButton(runtime_, name, down, up, click));
+}
+
+HeadlessDriver::Result HeadlessDriver::aim(const std::string& tag) {
+    eng::Scene* scene = runtime_.activeScene();
+    eng::Object* player = scene ? scene->findWithTag("Player") : nullptr;
+    if (!player) return scriptError("aim: no active object tagged 'Player'");
+    eng::Object* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    const eng::Vec3 from = player->transform().position();
+    for (eng::Object* candidate : scene->findGameObjectsWithTag(tag)) {
+        const float d = eng::sqrLength(candidate->transform().position() - from);
+        if (candidate != player && d < best) {
+            best = d;
+            nearest = candidate;
+        }
+    }
+    if (!nearest) return scriptError("aim: no active object tagged '" + tag + "'");
+    player->transform().lookAt(nearest->transform().position());
+    return std::nullopt;
+}
+
+HeadlessDriver::Result HeadlessDriver::setPref(const std::vector<std::string>& args) {
+    eng::Prefs& prefs = runtime_.device().prefs();
+    const std::string& key = args[1];
+    const std::string& type = args[2];
+    const std::string& value = args[3];
+    if (type == "int") {
+        int v = 0;
+        std::from_chars(value.data(), value.data() + value.size(), v);
+        prefs.setInt(key, v);
+    } else if (type == "float") {
+        prefs.setFloat(key, static_cast<float>(toNumber(value)));
+    } else {
+        prefs.setString(key, value);
+    }
+    return std::nullopt;
+}
+
+HeadlessDriver::Result HeadlessDriver::load(const std::string& scene) {
+    const std::optional<int> index = runtime_.scenes().resolve(scene);
+    if (!index) return scriptError("load: no scene '" + scene + "' in the build list");
+    runtime_.scenes().loadScene(*index);
+    return std::nullopt;
+}
+
+HeadlessDriver::Result HeadlessDriver::dump(const std::string& name) {
+    eng::Scene* scene = runtime_.activeScene();
+    if (!scene) return scriptError("dump: no scene is loaded");
+    eng::Object* root = nullptr;
+    if (!name.empty()) {
+        root = scene->find(name);
+        if (!root) return scriptError("dump: no active object named '" + name + "'");
+    }
+    TraceFields fields = TraceFields::object();
+    fields["scene"] = {{"index", scene->buildIndex()}, {"name", scene->name()}};
+    fields["timescale"] = runtime_.clock().timeScale();
+    if (hooks_.currentLevel) fields["level"] = hooks_.currentLevel();
+    fields["objects"] = root ? describeObjects(*root) : describeObjects(*scene);
+    trace_.write("state", fields);
+    return std::nullopt;
+}
+
+}  // namespace app

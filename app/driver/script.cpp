@@ -1,0 +1,170 @@
+#include "app/driver/script.h"
+
+#include <algorithm>
+#include <utility>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace app {
+
+namespace {
+
+enum class Shape { None, Rest, Number, Count, Stick, Pref, Push, OptionalRest };
+
+// What each command expects after its word.
+const std::map<std::string, Shape, std::less<>>& commandShapes() {
+    static const std::map<std::string, Shape, std::less<>> shapes = {
+        {"frames", Shape::Count},  {"wait", Shape::Number},     {"realwait", Shape::Number},
+        {"waitfor", Shape::Rest},  {"tap", Shape::Rest},        {"hold", Shape::Rest},
+        {"release", Shape::Rest},  {"stick", Shape::Stick},     {"unstick", Shape::Rest},
+        {"aim", Shape::Rest},      {"pref", Shape::Pref},       {"push", Shape::Push},
+        {"load", Shape::Rest},     {"mark", Shape::Rest},       {"dump", Shape::OptionalRest},
+        {"shot", Shape::Rest},     {"quit", Shape::None},
+    };
+    return shapes;
+}
+
+std::string stripComment(const std::string& line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+            return line.substr(0, i);
+    }
+    return line;
+}
+
+std::string trim(std::string_view s) {
+    const auto begin = s.find_first_not_of(" \t\r");
+    if (begin == std::string_view::npos) return {};
+    const auto end = s.find_last_not_of(" \t\r");
+    return std::string(s.substr(begin, end - begin + 1));
+}
+
+std::string unquote(std::string s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+    return s;
+}
+
+// Splits on white space, keeping double-quoted runs together (quotes removed).
+std::optional<std::vector<std::string>> tokenize(std::string_view text) {
+    std::vector<std::string> out;
+    std::string current;
+    bool quoted = false, inToken = false;
+    for (char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+            inToken = true;
+        } else if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
+            if (inToken) out.push_back(std::exchange(current, {}));
+            inToken = false;
+        } else {
+            current += c;
+            inToken = true;
+        }
+    }
+    if (quoted) return std::nullopt;
+    if (inToken) out.push_back(current);
+    return out;
+}
+
+bool isNumber(const std::string& s, bool wholeAndPositive) {
+    if (s.empty()) return false;
+    if (wholeAndPositive) {
+        long long v = 0;
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        return ec == std::errc() && p == s.data() + s.size() && v >= 0;
+    }
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v) && v >= 0;
+}
+
+bool isSigned(const std::string& s) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
+}
+
+// Checks the arguments of one command; returns the complaint, or nothing when they are right.
+std::optional<std::string> check(const std::string& verb, Shape shape, const std::vector<std::string>& args) {
+    switch (shape) {
+        case Shape::None:
+            if (!args.empty()) return verb + " takes no arguments";
+            break;
+        case Shape::Rest:
+            if (args.empty() || args[0].empty()) return verb + " needs a name";
+            break;
+        case Shape::OptionalRest: break;
+        case Shape::Count:
+            if (args.size() != 1 || !isNumber(args[0], true)) return verb + " needs a whole number of frames";
+            break;
+        case Shape::Number:
+            if (args.size() != 1 || !isNumber(args[0], false)) return verb + " needs a number of seconds";
+            break;
+        case Shape::Stick:
+            if (args.size() != 3 || !isSigned(args[1]) || !isSigned(args[2]))
+                return "stick needs a name and two numbers: stick NAME X Y";
+            break;
+        case Shape::Pref: {
+            if (args.size() != 4 || args[0] != "set") return "pref needs: pref set KEY int|float|string VALUE";
+            const std::string& type = args[2];
+            if (type != "int" && type != "float" && type != "string") return "pref type must be int, float or string";
+            if (type == "int") {
+                int v = 0;
+                auto [p, ec] = std::from_chars(args[3].data(), args[3].data() + args[3].size(), v);
+                if (ec != std::errc() || p != args[3].data() + args[3].size()) return "'" + args[3] + "' is not an int";
+            }
+            if (type == "float" && !isSigned(args[3])) return "'" + args[3] + "' is not a float";
+            break;
+        }
+        case Shape::Push:
+            if (args.size() < 2 || (args[0] != "tapped" && args[0] != "received"))
+                return "push needs: push tapped|received SENDER KEY=VALUE ...";
+            for (std::size_t i = 2; i < args.size(); ++i)
+                if (args[i].find('=') == std::string::npos || args[i].front() == '=')
+                    return "push data must be KEY=VALUE, not '" + args[i] + "'";
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Script parseScript(std::istream& in) {
+    Script script;
+    std::string raw;
+    for (int line = 1; std::getline(in, raw); ++line) {
+        const std::string text = trim(stripComment(raw));
+        if (text.empty()) continue;
+        const std::size_t space = text.find_first_of(" \t");
+        ScriptCommand command{line, text.substr(0, space), {}};
+        const std::string rest = space == std::string::npos ? std::string() : trim(text.substr(space));
+
+        const auto& shapes = commandShapes();
+        auto shape = shapes.find(command.verb);
+        if (shape == shapes.end()) {
+            script.error = ScriptError{line, "unknown command '" + command.verb + "'"};
+            return script;
+        }
+        if (shape->second == Shape::Rest || shape->second == Shape::OptionalRest) {
+            if (!rest.empty()) command.args.push_back(unquote(rest));
+        } else {
+            auto tokens = tokenize(rest);
+            if (!tokens) {
+                script.error = ScriptError{line, "unclosed quote"};
+                return script;
+            }
+            command.args = std::move(*tokens);
+        }
+        if (auto complaint = check(command.verb, shape->second, command.args)) {
+            script.error = ScriptError{line, *complaint};
+            return script;
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+}  // namespace app

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace eng {
+class SceneManager;
+}
+
+/// Puts the game's scenes into the build list, in build-index order.
+void registerGameScenes(eng::SceneManager& scenes);

@@ -1,0 +1,70 @@
+#include "app/driver/script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace app {
+namespace {
+
+Script parse(const std::string& text) {
+    std::istringstream in(text);
+    return parseScript(in);
+}
+
+TEST(ScriptTest, ReadsCommandsSkippingCommentsAndBlankLinesAndKeepsNamesWhole) {
+    const Script script = parse(
+        "# a level run\n"
+        "\n"
+        "frames 3   # settle\n"
+        "tap start_transformationto_Obj(plane)\n"
+        "dump Main Camera\n"
+        "stick \"player joystick\" 0.5 -1\n"
+        "mark lap#2 done\n"
+        "pref set Tank1 int 3\n"
+        "push tapped promo url=https://example.test/a b=2\n"
+        "dump\n");
+    ASSERT_FALSE(script.error) << script.error->text;
+    ASSERT_EQ(script.commands.size(), 8u);
+    EXPECT_EQ(script.commands[0].line, 3);
+    EXPECT_EQ(script.commands[0].args, (std::vector<std::string>{"3"}));
+    EXPECT_EQ(script.commands[1].args, (std::vector<std::string>{"start_transformationto_Obj(plane)"}));
+    EXPECT_EQ(script.commands[2].args, (std::vector<std::string>{"Main Camera"}));
+    EXPECT_EQ(script.commands[3].args, (std::vector<std::string>{"player joystick", "0.5", "-1"}));
+    EXPECT_EQ(script.commands[4].args, (std::vector<std::string>{"lap#2 done"}));
+    EXPECT_EQ(script.commands[6].args.size(), 4u);
+    EXPECT_TRUE(script.commands[7].args.empty());
+}
+
+struct BadLine {
+    const char* text;
+    const char* complaint;
+};
+
+class ScriptErrorTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptErrorTest, ABadLineIsReportedWithItsNumberBeforeAnythingRuns) {
+    const Script script = parse(std::string("frames 1\n") + GetParam().text + "\nframes 1\n");
+    ASSERT_TRUE(script.error);
+    EXPECT_EQ(script.error->line, 2);
+    EXPECT_EQ(script.error->text, GetParam().complaint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptErrorTest,
+    ::testing::Values(BadLine{"jump 3", "unknown command 'jump'"},
+                      BadLine{"frames", "frames needs a whole number of frames"},
+                      BadLine{"frames 2.5", "frames needs a whole number of frames"},
+                      BadLine{"wait -1", "wait needs a number of seconds"},
+                      BadLine{"tap", "tap needs a name"},
+                      BadLine{"stick pad 1", "stick needs a name and two numbers: stick NAME X Y"},
+                      BadLine{"pref set Tank1 long 3", "pref type must be int, float or string"},
+                      BadLine{"pref set Tank1 int three", "'three' is not an int"},
+                      BadLine{"pref get Tank1", "pref needs: pref set KEY int|float|string VALUE"},
+                      BadLine{"push opened promo", "push needs: push tapped|received SENDER KEY=VALUE ..."},
+                      BadLine{"push received promo url", "push data must be KEY=VALUE, not 'url'"},
+                      BadLine{"quit now", "quit takes no arguments"},
+                      BadLine{"stick \"pad 1 2", "unclosed quote"}));
+
+}  // namespace
+}  // namespace app
