@@ -20,7 +20,7 @@ using Field = std::array<std::uint8_t, kFieldBytes>;
 
 // The key only lives while one message is processed, and is wiped afterwards.
 class DerivedKey {
-public:
+  public:
     DerivedKey(std::string_view passPhrase, std::span<const std::uint8_t, kFieldBytes> salt) {
         plat::pbkdf2HmacSha1(passPhrase, salt, StringCipher::DerivationIterations, key_);
     }
@@ -30,7 +30,7 @@ public:
 
     const Field& bytes() const { return key_; }
 
-private:
+  private:
     Field key_{};
 };
 
@@ -57,7 +57,8 @@ std::string StringCipher::Encrypt(std::string_view plainText, std::string_view p
     return plat::base64Encode(message);
 }
 
-std::optional<std::string> StringCipher::tryDecrypt(std::string_view cipherText, std::string_view passPhrase) {
+std::optional<std::string> StringCipher::tryDecrypt(std::string_view cipherText,
+                                                    std::string_view passPhrase) {
     try {
         const auto message = plat::base64Decode(cipherText);
         // Salt, vector and at least the one block that padding always adds.

@@ -29,6 +29,8 @@ void secureRandomBytes(std::span<std::uint8_t> out) {
     }
 }
 
-void wipe(std::span<std::uint8_t> secret) { OPENSSL_cleanse(secret.data(), secret.size()); }
+void wipe(std::span<std::uint8_t> secret) {
+    OPENSSL_cleanse(secret.data(), secret.size());
+}
 
 }  // namespace plat

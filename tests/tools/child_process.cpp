@@ -58,8 +58,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     for (char** e = environ; *e != nullptr; ++e) envp.emplace_back(*e);
     envp.insert(envp.end(), env.begin(), env.end());
 
-    const int spawned = posix_spawn(&pid_, program.c_str(), &actions, nullptr, pointers(argv).data(),
-                                    pointers(envp).data());
+    const int spawned =
+        posix_spawn(&pid_, program.c_str(), &actions, nullptr, pointers(argv).data(), pointers(envp).data());
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
@@ -148,7 +148,8 @@ Finished ChildProcess::stop(std::chrono::milliseconds limit) {
     return reap(limit, {});
 }
 
-std::optional<std::string> ChildProcess::waitForLine(std::string_view needle, std::chrono::milliseconds limit) {
+std::optional<std::string> ChildProcess::waitForLine(std::string_view needle,
+                                                     std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     for (;;) {
         for (std::size_t end; (end = outText_.find('\n', lineCursor_)) != std::string::npos;) {

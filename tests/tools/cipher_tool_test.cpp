@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/string_cipher.h"
+#include "tests/support/temp_dir.h"
 #include "tests/tools/child_process.h"
-#include "tests/tools/tool_files.h"
 
 namespace tooltest {
 namespace {
@@ -13,56 +13,60 @@ const std::string kTool = VORN17_CIPHER_TOOL;
 const std::string kPass = "Tool0Phrase1234x";
 const std::string kPassVariable = "VORN17_TEST_CIPHER_PASS";
 const std::string kDocument =
-    "<Root>\n  <IDs NativePopupCount=\"0\" DN=\"Maker \xe2\x80\x94 Studio\" UR=\"http://127.0.0.1:8080/g.xml\" "
+    "<Root>\n  <IDs NativePopupCount=\"0\" DN=\"Maker \xe2\x80\x94 Studio\" "
+    "UR=\"http://127.0.0.1:8080/g.xml\" "
     "AUR=\"http://127.0.0.1:8080/a.xml\"/>\n</Root>\n";
 
 class CipherTool : public ::testing::Test {
-protected:
+  protected:
     CipherTool() {
-        writeFile(passFile(), kPass + "\r\n");  // a pass file written on any system
-        writeFile(folder_.file("doc.xml"), kDocument);
+        test::writeFile(passFile(), kPass + "\r\n");  // a pass file written on any system
+        test::writeFile(path("doc.xml"), kDocument);
     }
-    std::string passFile() const { return folder_.file("pass.txt"); }
+    std::string passFile() const { return path("pass.txt"); }
     std::string passEnv() const { return kPassVariable + "=" + kPass; }
 
-    TempFolder folder_;
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    test::TempDir folder_;
 };
 
 TEST_F(CipherTool, EncryptsThenDecryptsAFile) {
-    const std::string enciphered = folder_.file("doc.enc");
-    const std::string deciphered = folder_.file("doc.out");
+    const std::string enciphered = path("doc.enc");
+    const std::string deciphered = path("doc.out");
     const Finished encrypt =
-        runTool(kTool, {"encrypt", "--in", folder_.file("doc.xml"), "--out", enciphered, "--pass-file", passFile()});
+        runTool(kTool, {"encrypt", "--in", path("doc.xml"), "--out", enciphered, "--pass-file", passFile()});
     ASSERT_EQ(encrypt.exitCode, 0) << encrypt.err;
 
-    const std::string cipherText = readFile(enciphered);
+    const std::string cipherText = test::readFile(enciphered);
     EXPECT_EQ(cipherText.find('\n'), cipherText.size() - 1) << "one line of Base64 and its newline";
     EXPECT_EQ(StringCipher::Decrypt(cipherText, kPass), kDocument) << "the game reads the file as written";
 
     // The pass file's line ending is not part of the phrase: the same phrase from the environment works.
-    const Finished decrypt =
-        runTool(kTool, {"decrypt", "-i", enciphered, "-o", deciphered, "--pass-env", kPassVariable}, {passEnv()});
+    const Finished decrypt = runTool(
+        kTool, {"decrypt", "-i", enciphered, "-o", deciphered, "--pass-env", kPassVariable}, {passEnv()});
     ASSERT_EQ(decrypt.exitCode, 0) << decrypt.err;
-    EXPECT_EQ(readFile(deciphered), kDocument);
+    EXPECT_EQ(test::readFile(deciphered), kDocument);
     EXPECT_EQ(encrypt.out + decrypt.out, "");
 }
 
 TEST_F(CipherTool, WorksFromStandardInputToStandardOutput) {
     const Finished encrypt = runTool(kTool, {"encrypt", "--pass-env", kPassVariable}, {passEnv()}, kDocument);
     ASSERT_EQ(encrypt.exitCode, 0) << encrypt.err;
-    const Finished decrypt = runTool(kTool, {"decrypt", "--in", "-", "--pass-file", passFile()}, {}, encrypt.out);
+    const Finished decrypt =
+        runTool(kTool, {"decrypt", "--in", "-", "--pass-file", passFile()}, {}, encrypt.out);
     ASSERT_EQ(decrypt.exitCode, 0) << decrypt.err;
     EXPECT_EQ(decrypt.out, kDocument);
 }
 
 TEST_F(CipherTool, AFailedRunLeavesTheOutputFileAsItWas) {
-    const std::string output = folder_.file("kept.xml");
-    writeFile(output, "previous content");
-    writeFile(folder_.file("other.enc"), StringCipher::Encrypt(kDocument, "another phrase"));
+    const std::string output = path("kept.xml");
+    test::writeFile(output, "previous content");
+    test::writeFile(path("other.enc"), StringCipher::Encrypt(kDocument, "another phrase"));
     const Finished run =
-        runTool(kTool, {"decrypt", "-i", folder_.file("other.enc"), "-o", output, "--pass-file", passFile()});
+        runTool(kTool, {"decrypt", "-i", path("other.enc"), "-o", output, "--pass-file", passFile()});
     EXPECT_EQ(run.exitCode, 6);
-    EXPECT_EQ(readFile(output), "previous content");
+    EXPECT_EQ(test::readFile(output), "previous content");
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path())) ++files;
     EXPECT_EQ(files, 4u) << "no temporary file left behind";
@@ -90,11 +94,12 @@ struct Refusal {
 class CipherToolRefuses : public CipherTool, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(CipherToolRefuses, WithAClearMessageAndExitCode) {
-    writeFile(folder_.file("empty.txt"), "\n");
-    writeFile(folder_.file("other.enc"), StringCipher::Encrypt(kDocument, "another phrase"));
+    test::writeFile(path("empty.txt"), "\n");
+    test::writeFile(path("other.enc"), StringCipher::Encrypt(kDocument, "another phrase"));
     std::vector<std::string> args;
     for (std::string arg : GetParam().args) {
-        if (const auto at = arg.find("{dir}"); at != std::string::npos) arg.replace(at, 5, folder_.path().string());
+        if (const auto at = arg.find("{dir}"); at != std::string::npos)
+            arg.replace(at, 5, folder_.path().string());
         args.push_back(arg);
     }
     const Finished run = runTool(kTool, args, {passEnv()}, GetParam().input);
@@ -108,21 +113,39 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CipherToolRefuses,
     ::testing::Values(
         Refusal{"NoPassPhraseSource", {"encrypt"}, kDocument, 2, "--pass-file"},
-        Refusal{"TwoPassPhraseSources", {"encrypt", "--pass-file", "{dir}/pass.txt", "--pass-env", "X"}, kDocument, 2,
+        Refusal{"TwoPassPhraseSources",
+                {"encrypt", "--pass-file", "{dir}/pass.txt", "--pass-env", "X"},
+                kDocument,
+                2,
                 "--pass-file"},
-        Refusal{"PassPhraseAsArgument", {"encrypt", "--pass-env", "X", "--pass", kPass}, kDocument, 2, "unexpected"},
+        Refusal{"PassPhraseAsArgument",
+                {"encrypt", "--pass-env", "X", "--pass", kPass},
+                kDocument,
+                2,
+                "unexpected"},
         Refusal{"PassPhraseAsStrayWord", {"decrypt", "--pass-env", "X", kPass}, kDocument, 2, "unexpected"},
         Refusal{"NoCommand", {"--pass-env", "X"}, kDocument, 2, "subcommand"},
         Refusal{"UnsetVariable", {"encrypt", "--pass-env", "VORN17_TEST_NOT_SET"}, kDocument, 3, "not set"},
         Refusal{"EmptyPassFile", {"encrypt", "--pass-file", "{dir}/empty.txt"}, kDocument, 3, "empty"},
         Refusal{"MissingPassFile", {"encrypt", "--pass-file", "{dir}/none.txt"}, kDocument, 3, "none.txt"},
-        Refusal{"MissingInput", {"decrypt", "-i", "{dir}/none.enc", "--pass-env", kPassVariable}, "", 4, "none.enc"},
+        Refusal{"MissingInput",
+                {"decrypt", "-i", "{dir}/none.enc", "--pass-env", kPassVariable},
+                "",
+                4,
+                "none.enc"},
         Refusal{"NotUtf8ToEncrypt", {"encrypt", "--pass-env", kPassVariable}, "caf\xe9", 4, "not UTF-8"},
-        Refusal{"OutputFolderMissing", {"encrypt", "-o", "{dir}/no/such.enc", "--pass-env", kPassVariable}, kDocument,
-                5, "no/such.enc"},
-        Refusal{"WrongPassPhrase", {"decrypt", "-i", "{dir}/other.enc", "--pass-env", kPassVariable}, "", 6,
+        Refusal{"OutputFolderMissing",
+                {"encrypt", "-o", "{dir}/no/such.enc", "--pass-env", kPassVariable},
+                kDocument,
+                5,
+                "no/such.enc"},
+        Refusal{"WrongPassPhrase",
+                {"decrypt", "-i", "{dir}/other.enc", "--pass-env", kPassVariable},
+                "",
+                6,
                 "does not decipher"},
-        Refusal{"NotACipherText", {"decrypt", "--pass-env", kPassVariable}, kDocument, 6, "does not decipher"}),
+        Refusal{
+            "NotACipherText", {"decrypt", "--pass-env", kPassVariable}, kDocument, 6, "does not decipher"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "game/ads/string_cipher.h"
+#include "tests/support/temp_dir.h"
 #include "tests/tools/child_process.h"
-#include "tests/tools/tool_files.h"
 
 namespace tooltest {
 namespace {
@@ -28,19 +28,20 @@ const std::string kIcon = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std
 // A promo folder (an account document enciphered by the maker's cipher tool, an icon) and a server on
 // it at a free port. A file beside the folder must never be reachable through the server.
 class PromoServer : public ::testing::Test {
-protected:
+  protected:
     PromoServer() {
         std::filesystem::create_directory(root());
-        writeFile(folder_.file("secret.txt"), "outside the promo folder");
-        writeFile(folder_.file("pass.txt"), kPass + "\n");
-        writeFile(folder_.file("account.plain"), kAccount);
-        writeFile(root() + "/com.maker.racer.png", kIcon);
-        const Finished enciphered = runTool(kCipherTool, {"encrypt", "-i", folder_.file("account.plain"), "-o",
-                                                          root() + "/account.xml", "--pass-file", folder_.file("pass.txt")});
+        test::writeFile(path("secret.txt"), "outside the promo folder");
+        test::writeFile(path("pass.txt"), kPass + "\n");
+        test::writeFile(path("account.plain"), kAccount);
+        test::writeFile(root() + "/com.maker.racer.png", kIcon);
+        const Finished enciphered =
+            runTool(kCipherTool, {"encrypt", "-i", path("account.plain"), "-o", root() + "/account.xml",
+                                  "--pass-file", path("pass.txt")});
         EXPECT_EQ(enciphered.exitCode, 0) << enciphered.err;
     }
 
-    std::string root() const { return folder_.file("promo"); }
+    std::string root() const { return path("promo"); }
 
     /// Starts the server with `options` and returns the client for it.
     httplib::Client& start(std::vector<std::string> options = {}) {
@@ -57,7 +58,9 @@ protected:
         return *client_;
     }
 
-    TempFolder folder_;
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    test::TempDir folder_;
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<httplib::Client> client_;
     int port_ = 0;
@@ -164,7 +167,7 @@ TEST_F(PromoServer, StopsCleanlyOnSigterm) {
 
 TEST_F(PromoServer, RefusesAMissingFolderABusyPortAndBadOptions) {
     start();
-    EXPECT_EQ(runTool(kServer, {folder_.file("nowhere")}).exitCode, 2);
+    EXPECT_EQ(runTool(kServer, {path("nowhere")}).exitCode, 2);
     const Finished busy = runTool(kServer, {root(), "--port", std::to_string(port_)});
     EXPECT_EQ(busy.exitCode, 3);
     EXPECT_NE(busy.err.find("cannot listen"), std::string::npos) << busy.err;

@@ -41,14 +41,14 @@ struct Options {
 
 // Request lines come from the server's worker threads; one lock keeps them whole.
 class RequestLog {
-public:
+  public:
     void line(const std::string& text) {
         const std::lock_guard lock(mutex_);
         std::fprintf(stdout, "%s\n", text.c_str());
         std::fflush(stdout);
     }
 
-private:
+  private:
     std::mutex mutex_;
 };
 
@@ -105,7 +105,8 @@ int serve(const Options& options) {
         if (options.fault == Fault::Close) {
             log.line(what + " closed");
         } else {
-            log.line(what + " " + std::to_string(res.status) + " " + std::to_string(res.body.size()) + " bytes");
+            log.line(what + " " + std::to_string(res.status) + " " + std::to_string(res.body.size()) +
+                     " bytes");
         }
     });
 
@@ -114,8 +115,8 @@ int serve(const Options& options) {
         std::fprintf(stderr, "vorn17-promo-server: cannot listen on %s:%d\n", kHost, options.port);
         return 3;
     }
-    log.line("vorn17-promo-server: serving " + std::filesystem::absolute(options.root).string() + " at http://" +
-             kHost + ":" + std::to_string(port) + "/");
+    log.line("vorn17-promo-server: serving " + std::filesystem::absolute(options.root).string() +
+             " at http://" + kHost + ":" + std::to_string(port) + "/");
 
     std::atomic<bool> finished = false;
     std::thread stopper([&server, &finished, stopSignals] {
@@ -138,7 +139,8 @@ int serve(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Serves a promo folder over HTTP on 127.0.0.1, for trying the game against a local promo host."};
+    CLI::App app{
+        "Serves a promo folder over HTTP on 127.0.0.1, for trying the game against a local promo host."};
     Options options;
     std::string fault = "none";
     app.add_option("root", options.root, "folder to serve (documents and icons)")->required();
@@ -163,8 +165,10 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
-    const std::map<std::string, Fault> faults{
-        {"none", Fault::None}, {"site-info", Fault::SiteInfo}, {"500", Fault::ServerError}, {"close", Fault::Close}};
+    const std::map<std::string, Fault> faults{{"none", Fault::None},
+                                              {"site-info", Fault::SiteInfo},
+                                              {"500", Fault::ServerError},
+                                              {"close", Fault::Close}};
     options.fault = faults.at(fault);
     return serve(options);
 }

@@ -9,7 +9,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes bytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 struct Pair {
     const char* plain;
@@ -17,8 +19,13 @@ struct Pair {
 };
 
 // RFC 4648, section 10.
-constexpr Pair kRfcVectors[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-                                {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+constexpr Pair kRfcVectors[] = {{"", ""},
+                                {"f", "Zg=="},
+                                {"fo", "Zm8="},
+                                {"foo", "Zm9v"},
+                                {"foob", "Zm9vYg=="},
+                                {"fooba", "Zm9vYmE="},
+                                {"foobar", "Zm9vYmFy"}};
 
 class Base64Rfc : public ::testing::TestWithParam<Pair> {};
 
@@ -38,20 +45,20 @@ TEST(Base64, IgnoresWhiteSpaceAroundTheText) {
 
 TEST(Base64, RefusesWhatIsNotStrictBase64) {
     for (const char* text : {
-             "Zm9",          // not a multiple of four
-             "Zm9vY",        // likewise, one digit over
-             "Zm9v YmFy",    // space inside
-             "Zm9v\nYmFy",   // line break inside
-             "Zg=",          // short padding
-             "Zg=a",         // digit after padding
-             "Zg==Zg==",     // padding in the middle
-             "Z===",         // too much padding
-             "====",         // padding only
-             "Zm9-",         // URL-safe alphabet
-             "Zm9_",         // likewise
-             "Zh==",         // unused bits set
-             "Zm9=",         // likewise, with one "="
-             "Zm\xc3\xa9",   // not ASCII
+             "Zm9",         // not a multiple of four
+             "Zm9vY",       // likewise, one digit over
+             "Zm9v YmFy",   // space inside
+             "Zm9v\nYmFy",  // line break inside
+             "Zg=",         // short padding
+             "Zg=a",        // digit after padding
+             "Zg==Zg==",    // padding in the middle
+             "Z===",        // too much padding
+             "====",        // padding only
+             "Zm9-",        // URL-safe alphabet
+             "Zm9_",        // likewise
+             "Zh==",        // unused bits set
+             "Zm9=",        // likewise, with one "="
+             "Zm\xc3\xa9",  // not ASCII
          }) {
         EXPECT_FALSE(base64Decode(text)) << '"' << text << '"';
     }

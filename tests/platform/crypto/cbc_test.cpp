@@ -13,8 +13,11 @@ namespace {
 constexpr std::size_t kBlock = Rijndael256::kBlockSize;
 
 class CbcTest : public ::testing::Test {
-protected:
-    CbcTest() : key_(bytes(32, 1)), iv_(bytes(kBlock, 2)), cipher_(std::span<const std::uint8_t, 32>(key_.data(), 32)) {}
+  protected:
+    CbcTest()
+        : key_(bytes(32, 1)),
+          iv_(bytes(kBlock, 2)),
+          cipher_(std::span<const std::uint8_t, 32>(key_.data(), 32)) {}
 
     static Bytes bytes(std::size_t n, unsigned seed) {
         std::mt19937 random(seed);
@@ -57,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(PlainLengths, CbcAgainstLibmcrypt,
 
 TEST_F(CbcTest, PaddingAlwaysAddsUpToOneWholeBlock) {
     for (std::size_t n = 0; n <= 3 * kBlock; ++n) {
-        EXPECT_EQ(cbcEncryptPkcs7(cipher_, iv(), bytes(n, 5)).size(), kBlock * (n / kBlock + 1)) << n << " bytes";
+        EXPECT_EQ(cbcEncryptPkcs7(cipher_, iv(), bytes(n, 5)).size(), kBlock * (n / kBlock + 1))
+            << n << " bytes";
     }
 }
 
@@ -79,12 +83,14 @@ class CbcBadPadding : public CbcTest, public ::testing::WithParamInterface<BadPa
 TEST_P(CbcBadPadding, IsRefused) {
     Bytes block = bytes(kBlock, 7);
     block.back() = GetParam().lastByte;
-    if (GetParam().badIndex < kBlock) block[GetParam().badIndex] = static_cast<std::uint8_t>(GetParam().lastByte + 1);
+    if (GetParam().badIndex < kBlock)
+        block[GetParam().badIndex] = static_cast<std::uint8_t>(GetParam().lastByte + 1);
     EXPECT_FALSE(cbcDecryptPkcs7(cipher_, iv(), encipherRaw(block)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CbcBadPadding,
-                         ::testing::Values(BadPadding{"Zero", 0, kBlock}, BadPadding{"LongerThanABlock", 33, kBlock},
+                         ::testing::Values(BadPadding{"Zero", 0, kBlock},
+                                           BadPadding{"LongerThanABlock", 33, kBlock},
                                            BadPadding{"FirstPadByteDiffers", 4, kBlock - 4},
                                            BadPadding{"MiddlePadByteDiffers", 16, kBlock - 9},
                                            BadPadding{"WholeBlockPadDiffers", 32, 0}),

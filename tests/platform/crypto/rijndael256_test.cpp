@@ -13,19 +13,18 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 constexpr std::size_t kBlock = Rijndael256::kBlockSize;
 
-Bytes encryptOne(const Bytes& key, const Bytes& plain) {
-    const Rijndael256 cipher(std::span<const std::uint8_t, 32>(key.data(), 32));
-    Bytes out(kBlock);
-    cipher.encryptBlock(std::span<const std::uint8_t, kBlock>(plain.data(), kBlock),
-                        std::span<std::uint8_t, kBlock>(out.data(), kBlock));
-    return out;
-}
+enum class Direction { Encrypt, Decrypt };
 
-Bytes decryptOne(const Bytes& key, const Bytes& enciphered) {
+Bytes cipherOne(Direction direction, const Bytes& key, const Bytes& in) {
     const Rijndael256 cipher(std::span<const std::uint8_t, 32>(key.data(), 32));
     Bytes out(kBlock);
-    cipher.decryptBlock(std::span<const std::uint8_t, kBlock>(enciphered.data(), kBlock),
-                        std::span<std::uint8_t, kBlock>(out.data(), kBlock));
+    const std::span<const std::uint8_t, kBlock> from(in.data(), kBlock);
+    const std::span<std::uint8_t, kBlock> to(out.data(), kBlock);
+    if (direction == Direction::Encrypt) {
+        cipher.encryptBlock(from, to);
+    } else {
+        cipher.decryptBlock(from, to);
+    }
     return out;
 }
 
@@ -73,8 +72,8 @@ TEST_P(Rijndael256KnownAnswer, EnciphersAndDeciphersThePublishedBlock) {
     const Bytes key = testhex::decode(GetParam().key);
     const Bytes plain = testhex::decode(GetParam().plain);
     const Bytes enciphered = testhex::decode(GetParam().enciphered);
-    EXPECT_EQ(testhex::encode(encryptOne(key, plain)), GetParam().enciphered);
-    EXPECT_EQ(testhex::encode(decryptOne(key, enciphered)), GetParam().plain);
+    EXPECT_EQ(testhex::encode(cipherOne(Direction::Encrypt, key, plain)), GetParam().enciphered);
+    EXPECT_EQ(testhex::encode(cipherOne(Direction::Decrypt, key, enciphered)), GetParam().plain);
 }
 
 // libmcrypt must agree on the same vectors, or comparing against it below would prove nothing.
@@ -99,8 +98,8 @@ TEST(Rijndael256, AgreesWithLibmcryptOnRandomKeysAndBlocks) {
         const Bytes plain = randomBytes(kBlock);
         Bytes expected = plain;
         reference::McryptRijndael256("ecb", key).encrypt(expected);
-        ASSERT_EQ(encryptOne(key, plain), expected) << "trial " << trial;
-        ASSERT_EQ(decryptOne(key, expected), plain) << "trial " << trial;
+        ASSERT_EQ(cipherOne(Direction::Encrypt, key, plain), expected) << "trial " << trial;
+        ASSERT_EQ(cipherOne(Direction::Decrypt, key, expected), plain) << "trial " << trial;
     }
 }
 

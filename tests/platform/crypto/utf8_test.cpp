@@ -18,7 +18,11 @@ struct Case {
 const Case kWellFormed[] = {
     {"Empty", "", ""},
     {"Ascii", "<IDs DN=\"Maker\"/>", "<IDs DN=\"Maker\"/>"},
-    {"TwoBytes", "Gr\xc3\xbc\xc3\x9f" "e", "Gr\xc3\xbc\xc3\x9f" "e"},
+    {"TwoBytes",
+     "Gr\xc3\xbc\xc3\x9f"
+     "e",
+     "Gr\xc3\xbc\xc3\x9f"
+     "e"},
     {"ThreeBytes", "\xe2\x82\xac \xef\xbf\xbf", "\xe2\x82\xac \xef\xbf\xbf"},
     {"FourBytes", "\xf0\x9f\x9a\x97", "\xf0\x9f\x9a\x97"},
     {"HighestCodePoint", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
@@ -26,7 +30,10 @@ const Case kWellFormed[] = {
 };
 
 const Case kIllFormed[] = {
-    {"LoneContinuation", "a\x80" "b", "a" R "b"},
+    {"LoneContinuation",
+     "a\x80"
+     "b",
+     "a" R "b"},
     {"OverlongTwoBytes", "\xc0\x80", R R},
     {"OverlongThreeBytes", "\xe0\x80\x80", R R R},
     {"OverlongFourBytes", "\xf0\x80\x80\x80", R R R R},
@@ -35,7 +42,10 @@ const Case kIllFormed[] = {
     {"LeadByteF5", "\xf5\x80", R R},
     {"ByteFF", "\xff", R},
     {"TruncatedAtEnd", "a\xe2\x82", "a" R},
-    {"TruncatedBeforeAscii", "\xf0\x9f\x9a" "b", R "b"},
+    {"TruncatedBeforeAscii",
+     "\xf0\x9f\x9a"
+     "b",
+     R "b"},
 };
 
 #undef R
@@ -43,7 +53,9 @@ const Case kIllFormed[] = {
 class Utf8WellFormed : public ::testing::TestWithParam<Case> {};
 class Utf8IllFormed : public ::testing::TestWithParam<Case> {};
 
-std::string afterAscii(std::string_view text) { return "0123456789abcdef" + std::string(text); }
+std::string afterAscii(std::string_view text) {
+    return "0123456789abcdef" + std::string(text);
+}
 
 TEST_P(Utf8WellFormed, IsAcceptedAndKept) {
     EXPECT_TRUE(isValidUtf8(GetParam().text));
