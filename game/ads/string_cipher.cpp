@@ -20,7 +20,7 @@ using Field = std::array<std::uint8_t, kFieldBytes>;
 
 // The key only lives while one message is processed, and is wiped afterwards.
 class DerivedKey {
-  public:
+public:
     DerivedKey(std::string_view passPhrase, std::span<const std::uint8_t, kFieldBytes> salt) {
         plat::pbkdf2HmacSha1(passPhrase, salt, StringCipher::DerivationIterations, key_);
     }
@@ -30,7 +30,7 @@ class DerivedKey {
 
     const Field& bytes() const { return key_; }
 
-  private:
+private:
     Field key_{};
 };
 

@@ -12,7 +12,7 @@ namespace EncryptStringSample {
 /// 32-byte salt, a 32-byte initialisation vector and Rijndael-256 CBC data (PKCS#7), keyed by PBKDF2 with
 /// HMAC-SHA1 over the pass phrase. Every call derives its key afresh; nothing is kept between calls.
 class StringCipher {
-  public:
+public:
     /// Key length in bits; the salt and the initialisation vector have the same length.
     static constexpr int Keysize = 256;
     static constexpr int DerivationIterations = 1000;

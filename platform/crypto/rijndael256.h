@@ -11,7 +11,7 @@ namespace plat {
 /// 128 bits, and the maker's enciphered files use the 32-byte block. Table-driven, one block at a time;
 /// modes of operation live in cbc.h.
 class Rijndael256 {
-  public:
+public:
     static constexpr std::size_t kBlockSize = 32;
     static constexpr std::size_t kKeySize = 32;
     using Block = std::span<std::uint8_t, kBlockSize>;
@@ -29,7 +29,7 @@ class Rijndael256 {
     /// Deciphers one 32-byte block; `in` and `out` may be the same bytes.
     void decryptBlock(ConstBlock in, Block out) const;
 
-  private:
+private:
     static constexpr int kRounds = 14;
     static constexpr int kColumns = 8;
     static constexpr std::size_t kScheduleWords = kColumns * (kRounds + 1);

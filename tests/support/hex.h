@@ -1,13 +1,15 @@
 #pragma once
 
+// Hex text of bytes, for writing published test vectors as they are printed.
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace testhex {
+namespace test {
 
-inline std::vector<std::uint8_t> decode(std::string_view hex) {
+inline std::vector<std::uint8_t> hexDecode(std::string_view hex) {
     auto nibble = [](char c) -> std::uint8_t {
         if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
         if (c >= 'a' && c <= 'f') return static_cast<std::uint8_t>(c - 'a' + 10);
@@ -20,7 +22,7 @@ inline std::vector<std::uint8_t> decode(std::string_view hex) {
     return out;
 }
 
-inline std::string encode(const std::vector<std::uint8_t>& bytes) {
+inline std::string hexEncode(const std::vector<std::uint8_t>& bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out;
     for (std::uint8_t b : bytes) {
@@ -30,4 +32,4 @@ inline std::string encode(const std::vector<std::uint8_t>& bytes) {
     return out;
 }
 
-}  // namespace testhex
+}  // namespace test

@@ -22,7 +22,7 @@ constexpr std::size_t kBlock = 32;
 
 /// libmcrypt's "rijndael-256" in ECB or CBC mode, opened for one key (and vector). It never pads.
 class McryptRijndael256 {
-  public:
+public:
     McryptRijndael256(const char* mode, std::span<const std::uint8_t> key,
                       std::span<const std::uint8_t> iv = {}) {
         td_ =
@@ -51,7 +51,7 @@ class McryptRijndael256 {
         mdecrypt_generic(td_, data.data(), static_cast<int>(data.size()));
     }
 
-  private:
+private:
     MCRYPT td_;
 };
 

@@ -19,7 +19,7 @@ struct Finished {
 /// A tool started by a test, with its three standard streams on pipes. Ended by its pid only; a child
 /// still running when the object goes is killed and reaped.
 class ChildProcess {
-  public:
+public:
     /// Starts `program` with `args`; `env` entries ("NAME=value") are added to this process's environment.
     ChildProcess(const std::string& program, const std::vector<std::string>& args,
                  const std::vector<std::string>& env = {});
@@ -40,7 +40,7 @@ class ChildProcess {
     /// Sends SIGTERM to the child and waits for it, as finish() does.
     Finished stop(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
-  private:
+private:
     // Moves whatever the child has written into the buffers, waiting at most `wait`; false once
     // both outputs are closed.
     bool pump(std::chrono::milliseconds wait, std::string_view* input = nullptr);

@@ -18,7 +18,7 @@ const std::string kDocument =
     "AUR=\"http://127.0.0.1:8080/a.xml\"/>\n</Root>\n";
 
 class CipherTool : public ::testing::Test {
-  protected:
+protected:
     CipherTool() {
         test::writeFile(passFile(), kPass + "\r\n");  // a pass file written on any system
         test::writeFile(path("doc.xml"), kDocument);

@@ -28,7 +28,7 @@ const std::string kIcon = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std
 // A promo folder (an account document enciphered by the maker's cipher tool, an icon) and a server on
 // it at a free port. A file beside the folder must never be reachable through the server.
 class PromoServer : public ::testing::Test {
-  protected:
+protected:
     PromoServer() {
         std::filesystem::create_directory(root());
         test::writeFile(path("secret.txt"), "outside the promo folder");

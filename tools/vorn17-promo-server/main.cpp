@@ -41,14 +41,14 @@ struct Options {
 
 // Request lines come from the server's worker threads; one lock keeps them whole.
 class RequestLog {
-  public:
+public:
     void line(const std::string& text) {
         const std::lock_guard lock(mutex_);
         std::fprintf(stdout, "%s\n", text.c_str());
         std::fflush(stdout);
     }
 
-  private:
+private:
     std::mutex mutex_;
 };
 

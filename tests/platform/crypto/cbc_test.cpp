@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kBlock = Rijndael256::kBlockSize;
 
 class CbcTest : public ::testing::Test {
-  protected:
+protected:
     CbcTest()
         : key_(bytes(32, 1)),
           iv_(bytes(kBlock, 2)),

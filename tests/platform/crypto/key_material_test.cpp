@@ -33,7 +33,7 @@ TEST_P(Pbkdf2Rfc6070, DerivesThePublishedKey) {
     pbkdf2HmacSha1(GetParam().password,
                    std::span(reinterpret_cast<const std::uint8_t*>(salt.data()), salt.size()),
                    GetParam().iterations, key);
-    EXPECT_EQ(testhex::encode(key), GetParam().key);
+    EXPECT_EQ(test::hexEncode(key), GetParam().key);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, Pbkdf2Rfc6070, ::testing::ValuesIn(kRfc6070));

@@ -69,19 +69,19 @@ constexpr KnownAnswer kKnownAnswers[] = {
 class Rijndael256KnownAnswer : public ::testing::TestWithParam<KnownAnswer> {};
 
 TEST_P(Rijndael256KnownAnswer, EnciphersAndDeciphersThePublishedBlock) {
-    const Bytes key = testhex::decode(GetParam().key);
-    const Bytes plain = testhex::decode(GetParam().plain);
-    const Bytes enciphered = testhex::decode(GetParam().enciphered);
-    EXPECT_EQ(testhex::encode(cipherOne(Direction::Encrypt, key, plain)), GetParam().enciphered);
-    EXPECT_EQ(testhex::encode(cipherOne(Direction::Decrypt, key, enciphered)), GetParam().plain);
+    const Bytes key = test::hexDecode(GetParam().key);
+    const Bytes plain = test::hexDecode(GetParam().plain);
+    const Bytes enciphered = test::hexDecode(GetParam().enciphered);
+    EXPECT_EQ(test::hexEncode(cipherOne(Direction::Encrypt, key, plain)), GetParam().enciphered);
+    EXPECT_EQ(test::hexEncode(cipherOne(Direction::Decrypt, key, enciphered)), GetParam().plain);
 }
 
 // libmcrypt must agree on the same vectors, or comparing against it below would prove nothing.
 TEST_P(Rijndael256KnownAnswer, LibmcryptGivesThePublishedBlockToo) {
-    const Bytes key = testhex::decode(GetParam().key);
-    Bytes block = testhex::decode(GetParam().plain);
+    const Bytes key = test::hexDecode(GetParam().key);
+    Bytes block = test::hexDecode(GetParam().plain);
     reference::McryptRijndael256("ecb", key).encrypt(block);
-    EXPECT_EQ(testhex::encode(block), GetParam().enciphered);
+    EXPECT_EQ(test::hexEncode(block), GetParam().enciphered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Published, Rijndael256KnownAnswer, ::testing::ValuesIn(kKnownAnswers));
@@ -105,14 +105,14 @@ TEST(Rijndael256, AgreesWithLibmcryptOnRandomKeysAndBlocks) {
 
 TEST(Rijndael256, WorksInPlace) {
     const KnownAnswer& v = kKnownAnswers[0];
-    const Bytes key = testhex::decode(v.key);
+    const Bytes key = test::hexDecode(v.key);
     const Rijndael256 cipher(std::span<const std::uint8_t, 32>(key.data(), 32));
-    Bytes block = testhex::decode(v.plain);
+    Bytes block = test::hexDecode(v.plain);
     const std::span<std::uint8_t, kBlock> view(block.data(), kBlock);
     cipher.encryptBlock(view, view);
-    EXPECT_EQ(testhex::encode(block), v.enciphered);
+    EXPECT_EQ(test::hexEncode(block), v.enciphered);
     cipher.decryptBlock(view, view);
-    EXPECT_EQ(testhex::encode(block), v.plain);
+    EXPECT_EQ(test::hexEncode(block), v.plain);
 }
 
 }  // namespace
