@@ -5,6 +5,7 @@
 
 #include "app/driver/command_line.h"
 #include "app/driver/headless_driver.h"
+#include "app/driver/platform_services.h"
 #include "engine/core/runtime.h"
 #include "game/scenes/build_list.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     options.seed = line->seed;
     options.device = std::move(line->device);
     eng::Runtime runtime(std::move(options));
+    app::addPlatformServices(runtime, line->seed);
     registerGameScenes(runtime.scenes());
 
     return line->headless ? runHeadless(runtime, *line) : runDemo(runtime, *line);

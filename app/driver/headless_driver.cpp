@@ -9,6 +9,8 @@
 #include "app/driver/state_dump.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/media/media_events.h"
+#include "platform/analytics_service/analytics_service.h"
 
 namespace app {
 
@@ -80,6 +82,17 @@ void HeadlessDriver::observe() {
         quitRequested_ = true;
         trace_.write("quit");
     });
+
+    if (auto* media = runtime_.services().find<eng::MediaEvents>()) {
+        watch(disconnects_, media->audio, [this](const eng::AudioEvent& event) {
+            trace_.write("sound", {{"event", eng::audioEventKindName(event.kind)},
+                                   {"clip", event.clip},
+                                   {"object", event.object}});
+        });
+    }
+    if (auto* analytics = runtime_.services().find<plat::AnalyticsService>()) {
+        watch(disconnects_, analytics->sent(), [this](const std::string& name) { trace_.write("analytics", {{"name", name}}); });
+    }
 }
 
 int HeadlessDriver::run(const Script& script) {

@@ -1,12 +1,44 @@
 #include "app/driver/scene_input.h"
 
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "platform/messaging/messaging_service.h"
+
 namespace app {
 
-std::optional<std::string> pressButton(eng::Runtime&, const std::string&, bool, bool, bool) {
-    return "PENDING: buttons";
+std::optional<std::string> pressButton(eng::Runtime& runtime, const std::string& name, bool down, bool up,
+                                       bool click) {
+    eng::Scene* scene = runtime.activeScene();
+    if (!scene) return "no scene is loaded";
+    const std::vector<eng::Object*> named = scene->findAll(name);
+    if (named.empty()) return "no active object named '" + name + "'";
+    eng::Button* button = nullptr;
+    for (eng::Object* object : named)
+        if ((button = object->getComponent<eng::Button>())) break;
+    if (!button) return "'" + name + "' has no button";
+    if (!button->isActiveAndEnabled()) return "the button '" + name + "' is switched off";
+    if (click && !button->interactable) return "the button '" + name + "' is not interactable";
+    if (down) button->pointerDown();
+    if (up) button->pointerUp();
+    if (click) button->click();
+    return std::nullopt;
 }
+
 std::optional<std::string> holdStick(eng::Runtime&, const std::string&, double, double) { return "PENDING: joystick"; }
 std::optional<std::string> releaseStick(eng::Runtime&, const std::string&) { return "PENDING: joystick"; }
-std::optional<std::string> deliverPush(eng::Runtime&, const std::vector<std::string>&) { return "PENDING: push"; }
+std::optional<std::string> deliverPush(eng::Runtime& runtime, const std::vector<std::string>& args) {
+    auto* messaging = runtime.services().find<plat::MessagingService>();
+    if (!messaging) return "push: this run has no messaging service";
+    plat::PushMessage message;
+    message.opened = args[0] == "tapped";
+    message.sender = args[1];
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::size_t eq = args[i].find('=');
+        message.data.set(args[i].substr(0, eq), args[i].substr(eq + 1));
+    }
+    messaging->deliver(std::move(message));
+    return std::nullopt;
+}
 
 }  // namespace app

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace app {
 
@@ -20,6 +24,20 @@ std::string pathOf(const eng::Object& object) {
     return object.parent() ? pathOf(*object.parent()) + "/" + object.name() : object.name();
 }
 
+// What the object's UI components show: a label's text, a slider's value, whether a button can be
+// pressed, an image's switch and the size of its sprite.
+void describeUi(const eng::Object& object, TraceFields& entry) {
+    if (const auto* text = object.getComponent<eng::Text>()) entry["text"] = text->text();
+    if (const auto* slider = object.getComponent<eng::Slider>()) entry["slider"] = tidy(slider->value());
+    if (const auto* button = object.getComponent<eng::Button>()) entry["interactable"] = button->interactable;
+    if (const auto* image = object.getComponent<eng::Image>()) {
+        TraceFields sprite = nullptr;
+        if (image->sprite)
+            sprite = TraceFields::array({tidy(image->sprite->rect().width), tidy(image->sprite->rect().height)});
+        entry["image"] = {{"enabled", image->enabled()}, {"sprite", sprite}};
+    }
+}
+
 TraceFields describe(const eng::Object& object) {
     TraceFields entry = {{"path", pathOf(object)},
                          {"name", object.name()},
@@ -27,6 +45,7 @@ TraceFields describe(const eng::Object& object) {
                          {"active", object.activeInHierarchy()},
                          {"pos", vector3(object.transform().position())},
                          {"euler", vector3(object.transform().eulerAngles())}};
+    describeUi(object, entry);
     TraceFields enabled = TraceFields::object();
     for (const auto& component : object.components())
         if (!enabled.contains(component->typeName())) enabled[component->typeName()] = component->enabled();

@@ -37,13 +37,9 @@ Object* Scene::find(std::string_view name) const { return firstActive(byName_, n
 
 Object* Scene::findWithTag(std::string_view tag) const { return firstActive(byTag_, tag); }
 
-std::vector<Object*> Scene::findGameObjectsWithTag(std::string_view tag) const {
-    std::vector<Object*> out;
-    if (auto it = byTag_.find(tag); it != byTag_.end())
-        for (Object* o : it->second)
-            if (o->activeInHierarchy_) out.push_back(o);
-    return out;
-}
+std::vector<Object*> Scene::findAll(std::string_view name) const { return allActive(byName_, name); }
+
+std::vector<Object*> Scene::findGameObjectsWithTag(std::string_view tag) const { return allActive(byTag_, tag); }
 
 Object* Scene::instantiate(const Object& original) {
     return instantiate(original, original.transform().position(), original.transform().rotation());
@@ -167,6 +163,14 @@ Object* Scene::firstActive(const Index& index, std::string_view key) {
     for (Object* o : it->second)
         if (o->activeInHierarchy_) return o;
     return nullptr;
+}
+
+std::vector<Object*> Scene::allActive(const Index& index, std::string_view key) {
+    std::vector<Object*> out;
+    if (auto it = index.find(key); it != index.end())
+        for (Object* o : it->second)
+            if (o->activeInHierarchy_) out.push_back(o);
+    return out;
 }
 
 void Scene::goLive() {

@@ -41,6 +41,8 @@ public:
 
     /// The first active object with this name, in creation order; null if none.
     Object* find(std::string_view name) const;
+    /// Every active object with this name, in creation order.
+    std::vector<Object*> findAll(std::string_view name) const;
     /// The first active object with this tag, in creation order; null if none.
     Object* findWithTag(std::string_view tag) const;
     /// Every active object with this tag, in creation order.
@@ -89,6 +91,7 @@ private:
     static void addTo(Index& index, const std::string& key, Object& object);
     static void removeFrom(Index& index, const std::string& key, Object& object);
     static Object* firstActive(const Index& index, std::string_view key);
+    static std::vector<Object*> allActive(const Index& index, std::string_view key);
 
     /// Awakes and enables the active objects of a freshly built scene.
     void goLive();

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/headless_driver.h"
+#include "app/driver/platform_services.h"
 #include "app/driver/script.h"
 #include "app/driver/trace.h"
 #include "engine/core/runtime.h"
@@ -33,6 +34,7 @@ protected:
         device.logToFile = false;
         options.device = std::move(device);
         auto runtime = std::make_unique<eng::Runtime>(std::move(options));
+        addPlatformServices(*runtime, seed);
         for (auto& [name, builder] : scenes) runtime->scenes().addScene(name, builder);
         return runtime;
     }

@@ -1,0 +1,20 @@
+#include "app/driver/platform_services.h"
+
+#include "engine/core/runtime.h"
+#include "engine/media/media_events.h"
+#include "platform/analytics_service/analytics_service.h"
+#include "platform/messaging/messaging_service.h"
+
+namespace app {
+
+void addPlatformServices(eng::Runtime& runtime, std::uint32_t seed) {
+    eng::Services& services = runtime.services();
+    services.emplace<eng::MediaEvents>(runtime);
+    services.emplace<plat::AnalyticsService>(
+        runtime.device().paths().persistent() / plat::AnalyticsService::kFileName, runtime.log());
+    plat::MessagingOptions messaging;
+    messaging.tokenSeed = seed;
+    services.emplace<plat::MessagingService>(runtime, messaging);
+}
+
+}  // namespace app
