@@ -50,7 +50,8 @@ public:
         } else {
             static_assert(std::is_invocable_v<decltype(method), C*, const std::decay_t<V>&...>,
                           "the fixed arguments must suit the method");
-            call = [method, ... values = std::decay_t<V>(std::forward<V>(fixed))](Component* t, const Args&...) {
+            call = [method, ... values = std::decay_t<V>(std::forward<V>(fixed))](Component* t,
+                                                                                  const Args&...) {
                 (static_cast<C*>(t)->*method)(values...);
             };
         }

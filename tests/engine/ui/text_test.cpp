@@ -10,7 +10,9 @@
 
 namespace eng {
 
-void PrintTo(const TextRun& run, std::ostream* out) { *out << "{\"" << run.text << "\", " << run.fontSize << "}"; }
+void PrintTo(const TextRun& run, std::ostream* out) {
+    *out << "{\"" << run.text << "\", " << run.fontSize << "}";
+}
 
 namespace {
 
@@ -22,7 +24,7 @@ TEST(TextTest, KeepsMarkupAndReadsBackWhatWasWrittenSoLabelsCanBeAppendedTo) {
     EXPECT_EQ(label->text(), "<size=35>50%</size>");
 
     // The timer writes minutes first, then reads the label back and appends the seconds.
-    label->setText("0" + std::to_string(6) + ":");
+    label->setText("06:");
     label->setText(label->text() + "40");
     EXPECT_EQ(label->text(), "06:40");
 }
@@ -43,12 +45,13 @@ TEST_P(MarkupTest, SplitsAtSizeTagsAndKeepsEverythingElseAsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkupTest,
-    ::testing::Values(MarkupCase{"Time recorded: 75 Sec", {{"Time recorded: 75 Sec", 14}}, "Time recorded: 75 Sec"},
+    ::testing::Values(MarkupCase{"Time recorded: 75 Sec", {{"Time recorded: 75 Sec", 14}},
+                                 "Time recorded: 75 Sec"},
                       MarkupCase{"<size=35>50%</size>", {{"50%", 35}}, "50%"},
                       MarkupCase{"Level <size=20>3</size> of 5", {{"Level ", 14}, {"3", 20}, {" of 5", 14}},
                                  "Level 3 of 5"},
-                      MarkupCase{"<size=40>a<size=10>b</size>c</size>d", {{"a", 40}, {"b", 10}, {"c", 40}, {"d", 14}},
-                                 "abcd"},
+                      MarkupCase{"<size=40>a<size=10>b</size>c</size>d",
+                                 {{"a", 40}, {"b", 10}, {"c", 40}, {"d", 14}}, "abcd"},
                       MarkupCase{"<size=30>open to the end", {{"open to the end", 30}}, "open to the end"},
                       MarkupCase{"stray</size> close", {{"stray</size> close", 14}}, "stray</size> close"},
                       MarkupCase{"<size=>x <size=big>y <size=-3>z", {{"<size=>x <size=big>y <size=-3>z", 14}},

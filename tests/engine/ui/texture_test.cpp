@@ -83,7 +83,8 @@ TEST(TextureTest, RefusesBytesThatAreNotAPictureAndKeepsWhatItHad) {
     const Bytes wholePng = png(4, 4, Bytes(64, 9));
     const std::string_view page = "<html>site-info</html>";
     // A whole 2 x 2 TGA: the decoder reads it, but TGA has no signature, so stray bytes pass for one.
-    const Bytes tga{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const Bytes tga{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0,  // header: truecolour 2 x 2
+                    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     const std::vector<Bytes> junk{
         {},
         Bytes(page.begin(), page.end()),

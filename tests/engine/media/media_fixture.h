@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/device/log.h"
+#include "engine/media/media_events.h"
+
+namespace eng::testing {
+
+/// A running, empty scene with the run's media hub, whose audio and animator reports are written to
+/// `journal` as "kind clip @object" and "object.parameter=value" lines.
+struct MediaFixture : ::testing::Test {
+    Runtime runtime;
+    MediaEvents events{runtime};
+    LogCapture log{runtime.log()};
+    std::vector<std::string> journal;
+    std::vector<AudioEvent> audio;
+
+    MediaFixture() {
+        events.audio.connect([this](const AudioEvent& e) {
+            audio.push_back(e);
+            journal.push_back(std::string(audioEventKindName(e.kind)) + " " + e.clip + " @" + e.object);
+        });
+        events.animator.connect([this](const AnimatorEvent& e) {
+            std::ostringstream line;
+            line << e.object << "." << e.parameter << "=" << e.value;
+            journal.push_back(line.str());
+        });
+        runtime.scenes().addScene("Test", [](Scene&) {});
+        runtime.scenes().loadScene(0);
+        runtime.step();
+    }
+    Scene& scene() { return *runtime.activeScene(); }
+    std::vector<std::string> take() { return std::exchange(journal, {}); }
+};
+
+}  // namespace eng::testing
