@@ -1,0 +1,166 @@
+#include "engine/physics/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_body.h"
+#include "engine/physics/rigid_body.h"
+
+namespace eng {
+
+namespace {
+
+/// The closest solid hit along a ray, skipping triggers and one object.
+struct ClosestSolidHit : btCollisionWorld::ClosestRayResultCallback {
+    ClosestSolidHit(const btVector3& from, const btVector3& to, const Object* ignore)
+        : ClosestRayResultCallback(from, to), ignore(ignore) {
+        m_collisionFilterGroup = collision_group::kDynamic;  // a ray is seen by everything a ball would hit
+        m_collisionFilterMask = collision_group::kAll;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ClosestRayResultCallback::needsCollision(proxy)) return false;
+        const auto* record = static_cast<const PhysicsBody*>(
+            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+        return record && !record->isTrigger() && &record->object() != ignore;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        // For a compound the "triangle index" is the child shape, i.e. the collider.
+        shapeIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+    const Object* ignore;
+    int shapeIndex = -1;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Runtime& runtime)
+    : runtime_(runtime),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    world_->setGravity(bullet::toBt(gravity_));
+    world_->getPairCache()->setOverlapFilterCallback(&filter_);
+    // The static city is not re-boxed every step: bodies moved by game code are re-boxed when they move.
+    world_->setForceUpdateAllAabbs(false);
+    stepConnection_ = runtime_.fixedStep.connect([this](float seconds) { step(seconds); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    runtime_.fixedStep.disconnect(stepConnection_);
+    for (auto& body : bodies_) body->removeFrom(*world_);
+}
+
+PhysicsWorld& PhysicsWorld::of(Runtime& runtime) {
+    if (PhysicsWorld* world = runtime.services().find<PhysicsWorld>()) return *world;
+    return runtime.services().emplace<PhysicsWorld>(runtime);
+}
+
+void PhysicsWorld::setGravity(Vec3 unitsPerSecondSquared) {
+    gravity_ = unitsPerSecondSquared;
+    world_->setGravity(bullet::toBt(gravity_));
+    // Bullet hands the new gravity to awake bodies only; rebuilding gives it to sleeping ones too.
+    for (auto& body : bodies_) body->markDirty();
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                const Object* ignore) const {
+    const Vec3 unit = normalized(direction);
+    if (unit == Vec3::zero() || !(maxDistance > 0)) return std::nullopt;
+    const btVector3 from = bullet::toBt(origin);
+    const btVector3 to = bullet::toBt(origin + unit * maxDistance);
+    ClosestSolidHit hit(from, to, ignore);
+    world_->rayTest(from, to, hit);
+    if (!hit.hasHit()) return std::nullopt;
+    const auto* record = static_cast<const PhysicsBody*>(hit.m_collisionObject->getUserPointer());
+    return RaycastHit{&record->object(), record->colliderAt(hit.shapeIndex), bullet::toVec3(hit.m_hitPointWorld),
+                      bullet::toVec3(hit.m_hitNormalWorld), hit.m_closestHitFraction * maxDistance};
+}
+
+void PhysicsWorld::step(float seconds) {
+    beforeStep.emit(seconds);
+    // By index: nothing below adds records, but the list must not be walked by iterators Bullet could outlive.
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->syncIn(*world_);
+    // One step of exactly `seconds`: the fixed stepping is the runtime's, not Bullet's.
+    world_->stepSimulation(seconds, 0, seconds);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->syncOut();
+    events_.collect(*dispatcher_);
+    events_.deliver();
+}
+
+void PhysicsWorld::add(RigidBody& body) {
+    PhysicsBody& record = solidRecord(body.object());
+    if (record.rigidBody() && record.rigidBody() != &body) {
+        runtime_.log().error("Object '" + body.object().name() +
+                             "' already has a rigid body; the second one is ignored");
+        return;
+    }
+    record.setRigidBody(&body);
+    retagTriggers(body.object(), &body);
+}
+
+void PhysicsWorld::remove(RigidBody& body) {
+    auto it = solids_.find(&body.object());
+    if (it == solids_.end() || it->second->rigidBody() != &body) return;
+    it->second->setRigidBody(nullptr);
+    retagTriggers(body.object(), nullptr);
+    dropIfEmpty(*it->second);
+}
+
+void PhysicsWorld::add(Collider& collider) {
+    Object& object = collider.object();
+    if (!collider.isTrigger()) {
+        solidRecord(object).addCollider(collider);
+        return;
+    }
+    auto record = std::make_unique<PhysicsBody>(object, &collider, ++lastBodyId_);
+    auto solid = solids_.find(&object);
+    if (solid != solids_.end()) record->setRigidBody(solid->second->rigidBody());
+    triggers_[&collider] = record.get();
+    bodies_.push_back(std::move(record));
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    if (auto it = triggers_.find(&collider); it != triggers_.end()) {
+        PhysicsBody* record = it->second;
+        triggers_.erase(it);
+        record->removeFrom(*world_);
+        std::erase_if(bodies_, [record](const auto& b) { return b.get() == record; });
+        return;
+    }
+    if (auto it = solids_.find(&collider.object()); it != solids_.end()) {
+        it->second->removeCollider(collider);
+        dropIfEmpty(*it->second);
+    }
+}
+
+PhysicsBody& PhysicsWorld::solidRecord(Object& object) {
+    auto [it, inserted] = solids_.try_emplace(&object, nullptr);
+    if (inserted) {
+        bodies_.push_back(std::make_unique<PhysicsBody>(object, nullptr, ++lastBodyId_));
+        it->second = bodies_.back().get();
+    }
+    return *it->second;
+}
+
+void PhysicsWorld::dropIfEmpty(PhysicsBody& record) {
+    if (!record.empty()) return;
+    record.removeFrom(*world_);
+    solids_.erase(&record.object());
+    std::erase_if(bodies_, [&record](const auto& b) { return b.get() == &record; });
+}
+
+void PhysicsWorld::retagTriggers(Object& object, RigidBody* body) {
+    for (auto& [collider, record] : triggers_)
+        if (&record->object() == &object) record->setRigidBody(body);
+}
+
+}  // namespace eng

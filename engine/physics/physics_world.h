@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/math/vec3.h"
+#include "engine/physics/collision_filter.h"
+#include "engine/physics/physics_events.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+
+namespace eng {
+
+class Collider;
+class Object;
+class PhysicsBody;
+class RigidBody;
+class Runtime;
+
+/// Where a ray met a collider.
+struct RaycastHit {
+    Object* object = nullptr;
+    Collider* collider = nullptr;
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+};
+
+/// The physics of one run: Bullet's world, one record per simulated object, and the fixed step.
+///
+/// It is one of the run's services (`Runtime::services()`), made the first time a rigid body or collider
+/// is enabled, and it outlives the scenes, so objects that survive a scene change keep their bodies.
+/// Each fixed step of the runtime (0.02 s of game time; none while the time scale is 0) runs, in order:
+/// `beforeStep` (controllers that drive bodies), game-code changes handed to Bullet, the simulation,
+/// dynamic bodies written back to their transforms, then the contact callbacks of that step.
+class PhysicsWorld {
+public:
+    /// Gravity the world starts with, world units per second squared.
+    static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
+
+    explicit PhysicsWorld(Runtime& runtime);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The run's world, made on first use.
+    static PhysicsWorld& of(Runtime& runtime);
+
+    Vec3 gravity() const { return gravity_; }
+    /// Applies to every body that uses gravity, from the next step.
+    void setGravity(Vec3 unitsPerSecondSquared);
+
+    /// The nearest solid collider along a ray from `origin` towards `direction` within `maxDistance`
+    /// units, skipping triggers and the colliders of `ignore`. Sees bodies where the last step left them.
+    std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                      const Object* ignore = nullptr) const;
+
+    /// Each fixed step, before the simulation, with the step length in seconds: vehicle controllers set
+    /// their bodies' velocities here.
+    Signal<float> beforeStep;
+
+    /// One fixed step of `seconds`; the runtime calls it, benchmarks may call it directly.
+    void step(float seconds);
+    /// Records being simulated (solid objects and trigger colliders).
+    std::size_t bodyCount() const { return bodies_.size(); }
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
+    void add(RigidBody& body);
+    void remove(RigidBody& body);
+    void add(Collider& collider);
+    void remove(Collider& collider);
+
+    PhysicsBody& solidRecord(Object& object);
+    void dropIfEmpty(PhysicsBody& record);
+    /// Trigger records of `object` learn whether it has a rigid body (that decides what they meet).
+    void retagTriggers(Object& object, RigidBody* body);
+
+    Runtime& runtime_;
+    Vec3 gravity_ = kDefaultGravity;
+    std::unique_ptr<btCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    CollisionFilter filter_;  // outlives the world that points at it
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    PhysicsEvents events_;
+
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // in the order they were made
+    std::unordered_map<const Object*, PhysicsBody*> solids_;
+    std::unordered_map<const Collider*, PhysicsBody*> triggers_;
+    std::uint64_t lastBodyId_ = 0;
+    Signal<float>::Connection stepConnection_ = 0;
+};
+
+}  // namespace eng
