@@ -41,25 +41,9 @@ Object::Object(Scene& scene, std::string name, bool isTemplate, std::uint64_t or
 
 Object::~Object() = default;
 
-void Object::setName(std::string name) {
-    if (isTemplate_) {
-        name_ = std::move(name);
-        return;
-    }
-    Scene::removeFrom(scene_->byName_, name_, *this);
-    name_ = std::move(name);
-    Scene::addTo(scene_->byName_, name_, *this);
-}
+void Object::setName(std::string name) { scene_->rekey(scene_->byName_, name_, std::move(name), *this); }
 
-void Object::setTag(std::string tag) {
-    if (isTemplate_) {
-        tag_ = std::move(tag);
-        return;
-    }
-    Scene::removeFrom(scene_->byTag_, tag_, *this);
-    tag_ = std::move(tag);
-    Scene::addTo(scene_->byTag_, tag_, *this);
-}
+void Object::setTag(std::string tag) { scene_->rekey(scene_->byTag_, tag_, std::move(tag), *this); }
 
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;

@@ -143,6 +143,12 @@ void Scene::unindex(Object& object) {
     --objectCount_;
 }
 
+void Scene::rekey(Index& index, std::string& field, std::string key, Object& object) {
+    if (!object.isTemplate_) removeFrom(index, field, object);
+    field = std::move(key);
+    if (!object.isTemplate_) addTo(index, field, object);
+}
+
 void Scene::addTo(Index& index, const std::string& key, Object& object) {
     auto& list = index[key];
     auto at = std::upper_bound(list.begin(), list.end(), object.order_,

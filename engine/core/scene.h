@@ -88,6 +88,8 @@ private:
 
     void index(Object& object);
     void unindex(Object& object);
+    /// Sets an object's name or tag (`field`) to `key`, keeping the index in step (templates have none).
+    static void rekey(Index& index, std::string& field, std::string key, Object& object);
     static void addTo(Index& index, const std::string& key, Object& object);
     static void removeFrom(Index& index, const std::string& key, Object& object);
     static Object* firstActive(const Index& index, std::string_view key);
