@@ -41,9 +41,9 @@ Object::Object(Scene& scene, std::string name, bool isTemplate, std::uint64_t or
 
 Object::~Object() = default;
 
-void Object::setName(std::string name) { scene_->rekey(scene_->byName_, name_, std::move(name), *this); }
+void Object::setName(std::string name) { Scene::rekey(scene_->byName_, name_, std::move(name), *this); }
 
-void Object::setTag(std::string tag) { scene_->rekey(scene_->byTag_, tag_, std::move(tag), *this); }
+void Object::setTag(std::string tag) { Scene::rekey(scene_->byTag_, tag_, std::move(tag), *this); }
 
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
