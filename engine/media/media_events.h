@@ -47,10 +47,11 @@ struct AnimatorEvent {
 /// Where the sounds and animator changes of one run are reported: to tests, the headless trace and
 /// the desktop audio.
 ///
-/// The app (or a test) makes one beside its Runtime, for as long as the runtime runs; components find
-/// it through their runtime with `MediaEvents::of`. A runtime without one plays silently and reports
-/// nothing. Keeping the hub apart from the Runtime lets the engine core know nothing of media, and
-/// because the hub unregisters itself when it goes, a later runtime never meets stale observers.
+/// The app makes one as a service of the run (`runtime.services().emplace<MediaEvents>(runtime)`), so
+/// it outlives the scenes and hears the stops of their last teardown; a test may instead hold one
+/// beside its Runtime. Either way components find it through their runtime with `MediaEvents::of`,
+/// and a runtime without one plays silently and reports nothing. The hub registers itself for its
+/// runtime and unregisters when it goes, so a later runtime never meets stale observers.
 class MediaEvents {
 public:
     /// Registers this hub for `runtime`; there can be one per runtime at a time.
