@@ -7,6 +7,7 @@
 #include "app/driver/headless_driver.h"
 #include "app/driver/platform_services.h"
 #include "engine/core/runtime.h"
+#include "game/consent/a_game_utils.h"
 #include "game/scenes/build_list.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     options.device = std::move(line->device);
     eng::Runtime runtime(std::move(options));
     app::addPlatformServices(runtime, line->seed);
+    AGameUtils::use(runtime.device());
     registerGameScenes(runtime.scenes());
 
     return line->headless ? runHeadless(runtime, *line) : runDemo(runtime, *line);

@@ -9,7 +9,7 @@ namespace app {
 
 void addPlatformServices(eng::Runtime& runtime, std::uint32_t seed) {
     eng::Services& services = runtime.services();
-    services.emplace<eng::MediaEvents>(runtime);
+    services.emplace<eng::MediaEvents>();
     services.emplace<plat::AnalyticsService>(
         runtime.device().paths().persistent() / plat::AnalyticsService::kFileName, runtime.log());
     plat::MessagingOptions messaging;

@@ -46,6 +46,7 @@ public:
     Random& random() { return random_; }
     /// Services beyond the core, added by the app or a test (physics, analytics, ads, messaging).
     Services& services() { return services_; }
+    const Services& services() const { return services_; }
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     Scheduler& scheduler() { return scheduler_; }

@@ -47,27 +47,15 @@ struct AnimatorEvent {
 /// Where the sounds and animator changes of one run are reported: to tests, the headless trace and
 /// the desktop audio.
 ///
-/// The app makes one as a service of the run (`runtime.services().emplace<MediaEvents>(runtime)`), so
-/// it outlives the scenes and hears the stops of their last teardown; a test may instead hold one
-/// beside its Runtime. Either way components find it through their runtime with `MediaEvents::of`,
-/// and a runtime without one plays silently and reports nothing. The hub registers itself for its
-/// runtime and unregisters when it goes, so a later runtime never meets stale observers.
+/// One per run, as a service of the runtime (`runtime.services().emplace<MediaEvents>()`); components
+/// find it with `MediaEvents::of`. A runtime without one plays silently and reports nothing.
 class MediaEvents {
 public:
-    /// Registers this hub for `runtime`; there can be one per runtime at a time.
-    explicit MediaEvents(const Runtime& runtime);
-    ~MediaEvents();
-    MediaEvents(const MediaEvents&) = delete;
-    MediaEvents& operator=(const MediaEvents&) = delete;
-
-    /// The hub made for `runtime`, or null when there is none.
+    /// The run's hub, or null when there is none.
     static MediaEvents* of(const Runtime& runtime);
 
     Signal<AudioEvent> audio;
     Signal<AnimatorEvent> animator;
-
-private:
-    const Runtime& runtime_;
 };
 
 }  // namespace eng

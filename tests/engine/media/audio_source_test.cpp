@@ -144,7 +144,7 @@ TEST_F(AudioSourceTest, PlayingWithoutAClipOrOnASourceThatIsOffIsRefusedWithALog
               }));
 }
 
-TEST(MediaEventsTest, ARuntimeWithoutAHubPlaysSilentlyAndAHubIsGoneWithItsOwner) {
+TEST(MediaEventsTest, ARuntimeWithoutAHubPlaysSilently) {
     Runtime runtime;
     runtime.scenes().addScene("Test", [](Scene&) {});
     runtime.scenes().loadScene(0);
@@ -154,11 +154,8 @@ TEST(MediaEventsTest, ARuntimeWithoutAHubPlaysSilentlyAndAHubIsGoneWithItsOwner)
     s->play();
     EXPECT_TRUE(s->isPlaying());
     EXPECT_EQ(MediaEvents::of(runtime), nullptr);
-    {
-        MediaEvents hub(runtime);
-        EXPECT_EQ(MediaEvents::of(runtime), &hub);
-    }
-    EXPECT_EQ(MediaEvents::of(runtime), nullptr);
+    MediaEvents& hub = runtime.services().emplace<MediaEvents>();
+    EXPECT_EQ(MediaEvents::of(runtime), &hub);
 }
 
 }  // namespace

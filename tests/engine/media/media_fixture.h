@@ -18,7 +18,7 @@ namespace eng::testing {
 /// `journal` as "kind clip @object" and "object.parameter=value" lines.
 struct MediaFixture : ::testing::Test {
     Runtime runtime;
-    MediaEvents events{runtime};
+    MediaEvents& events = runtime.services().emplace<MediaEvents>();
     LogCapture log{runtime.log()};
     std::vector<std::string> journal;
     std::vector<AudioEvent> audio;
