@@ -15,6 +15,12 @@ AdsMediation::AdsMediation(eng::Runtime& runtime, AdConfig config)
     });
 }
 
+AdsMediation& AdsMediation::install(eng::Runtime& runtime) {
+    eng::Device& device = runtime.device();
+    return runtime.services().emplace<AdsMediation>(
+        runtime, AdConfig::load(device.paths().packaged() / AdConfig::kFileName, device.app().identifier(), runtime.log()));
+}
+
 void AdsMediation::record(AdCall call, std::optional<int> index, const eng::Object* object,
                           std::optional<bool> consent) {
     AdCallRecord record{call, index, object ? object->name() : std::string(), consent};

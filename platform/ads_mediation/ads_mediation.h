@@ -35,6 +35,10 @@ public:
     static constexpr float kRewardedCloseDelay = 5;
 
     AdsMediation(eng::Runtime& runtime, AdConfig config);
+
+    /// Makes the run's service from the packaged placements file, with the app's package name in its
+    /// links; the runtime needs device services.
+    static AdsMediation& install(eng::Runtime& runtime);
     AdsMediation(const AdsMediation&) = delete;
     AdsMediation& operator=(const AdsMediation&) = delete;
 

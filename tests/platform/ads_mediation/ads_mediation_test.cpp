@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ads_world.h"
+#include "support/temp_dir.h"
 #include "platform/ads_mediation/house_ad.h"
 
 namespace {
@@ -162,6 +163,28 @@ TEST_F(AdsMediationTest, ShowingARewardedVideoThatIsNotLoadedSaysSo) {
 TEST_F(AdsMediationTest, TheLinksComeFromTheConfiguration) {
     EXPECT_EQ(ads->moreAppsLink(), "market://search?q=pub:Maker");
     EXPECT_EQ(ads->rateUsLink(), "market://details?id=org.vorn17.test");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdsMediationInstallTest, TheRunsServiceReadsThePackagedPlacementsWithTheAppsPackageName) {
+    test::TempDir dir;
+    test::writeFile(dir / "assets/vorn17.ini", "[app]\npackage_name = org.vorn17.installed\n");
+    test::writeFile(dir / "assets/ads/placements.json", R"({"rate_us_link": "market://details?id={package}",
+        "placements": [{"index": 5, "kind": "icon", "label": "Shop"}]})");
+    eng::DeviceOptions device;
+    device.dataDir = dir / "data";
+    device.assetsDir = dir / "assets";
+    device.headless = true;
+    device.logToFile = false;
+    eng::Runtime runtime(eng::RuntimeOptions{.device = std::move(device)});
+
+    plat::AdsMediation& ads = plat::AdsMediation::install(runtime);
+    EXPECT_EQ(&runtime.services().get<plat::AdsMediation>(), &ads);
+    EXPECT_EQ(ads.rateUsLink(), "market://details?id=org.vorn17.installed");
+    ASSERT_NE(ads.config().find(5, plat::AdKind::Icon), nullptr);
 }
 
 }  // namespace
