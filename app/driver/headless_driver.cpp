@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/media/media_events.h"
+#include "platform/ads_mediation/ads_mediation.h"
 #include "platform/analytics_service/analytics_service.h"
 
 namespace app {
@@ -92,6 +93,15 @@ void HeadlessDriver::observe() {
     }
     if (auto* analytics = runtime_.services().find<plat::AnalyticsService>()) {
         watch(disconnects_, analytics->sent(), [this](const std::string& name) { trace_.write("analytics", {{"name", name}}); });
+    }
+    if (auto* ads = runtime_.services().find<plat::AdsMediation>()) {
+        watch(disconnects_, ads->called(), [this](const plat::AdCallRecord& call) {
+            TraceFields fields = {{"call", plat::adCallName(call.call)}};
+            if (call.index) fields["index"] = *call.index;
+            if (!call.object.empty()) fields["object"] = call.object;
+            if (call.consent) fields["consent"] = *call.consent;
+            trace_.write("ad", fields);
+        });
     }
 }
 

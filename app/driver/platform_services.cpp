@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/media/media_events.h"
+#include "platform/ads_mediation/ads_mediation.h"
 #include "platform/analytics_service/analytics_service.h"
 #include "platform/messaging/messaging_service.h"
 
@@ -15,6 +16,7 @@ void addPlatformServices(eng::Runtime& runtime, std::uint32_t seed) {
     plat::MessagingOptions messaging;
     messaging.tokenSeed = seed;
     services.emplace<plat::MessagingService>(runtime, messaging);
+    plat::AdsMediation::install(runtime);
 }
 
 }  // namespace app

@@ -27,6 +27,7 @@ std::optional<std::string> pressButton(eng::Runtime& runtime, const std::string&
 
 std::optional<std::string> holdStick(eng::Runtime&, const std::string&, double, double) { return "PENDING: joystick"; }
 std::optional<std::string> releaseStick(eng::Runtime&, const std::string&) { return "PENDING: joystick"; }
+
 std::optional<std::string> deliverPush(eng::Runtime& runtime, const std::vector<std::string>& args) {
     auto* messaging = runtime.services().find<plat::MessagingService>();
     if (!messaging) return "push: this run has no messaging service";

@@ -4,6 +4,7 @@
 
 #include "driver_fixture.h"
 #include "engine/core/scene.h"
+#include "platform/ads_mediation/ads_mediation.h"
 
 namespace app {
 namespace {
@@ -30,6 +31,9 @@ struct Outreach : eng::Component {
         runtime().device().feedbackMailPlugin().instance().sendEmail("Vorn17", "com.example.vorn17", "1.0",
                                                                     "team@example.test");
         request = runtime().device().requests().get("file:///nonexistent/vorn17.txt");
+        auto& ads = runtime().services().get<plat::AdsMediation>();
+        ads.initialize(true);
+        ads.showIconAd(&object(), 10);
     }
 };
 
@@ -168,7 +172,7 @@ TEST_F(HeadlessDriverTest, OtherFailuresEndWithExitCodeOne) {
     EXPECT_EQ(run("frames 1\n", startingAt("Nowhere")), HeadlessDriver::kFailure);
 }
 
-TEST_F(HeadlessDriverTest, LinksMailAndRequestsOfTheGameAreTraced) {
+TEST_F(HeadlessDriverTest, LinksMailRequestsAndAdCallsOfTheGameAreTraced) {
     ASSERT_EQ(run("frames 2\n", startingAt("Outreach")), HeadlessDriver::kOk);
     EXPECT_EQ(ofKind("link").at(0)["url"], "https://example.test/vorn17");
     const auto mail = ofKind("mail").at(0);
@@ -177,6 +181,12 @@ TEST_F(HeadlessDriverTest, LinksMailAndRequestsOfTheGameAreTraced) {
     const auto http = ofKind("http").at(0);
     EXPECT_EQ(http["url"], "file:///nonexistent/vorn17.txt");
     EXPECT_TRUE(http.contains("error"));
+    const auto ads = ofKind("ad");
+    ASSERT_EQ(ads.size(), 2u);
+    EXPECT_EQ(ads[0]["call"], "initialize");
+    EXPECT_EQ(ads[0]["consent"], true);
+    EXPECT_EQ(ads[1], (nlohmann::json{{"frame", 1}, {"t", 1 / 60.0}, {"rt", 1 / 60.0}, {"kind", "ad"},
+                                      {"call", "showIconAd"}, {"index", 10}, {"object", "Out"}}));
 }
 
 TEST_F(HeadlessDriverTest, TheSameScriptAndSeedGiveTheSameTrace) {
