@@ -30,7 +30,9 @@ function(vorn17_test name dir)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   vorn17_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Listed when the tests run, so a test program that finds its cases in files (driver scripts)
+  # sees a new file without a rebuild.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # vorn17_bench(NAME SOURCE [LINKS targets...]): one Google Benchmark program.
