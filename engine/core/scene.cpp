@@ -219,18 +219,26 @@ void Scene::processDestroys() {
     }
 }
 
-std::vector<std::unique_ptr<Object>> Scene::unload(bool keepSurvivors) {
-    std::vector<std::unique_ptr<Object>> survivors;
+Scene::Survivors Scene::unload(bool keepSurvivors) {
+    Survivors survivors;
     if (keepSurvivors) {
+        std::unordered_set<const Object*> kept;
         for (std::size_t i = 0; i < roots_.size();) {
             if (roots_[i]->survivesSceneChange_) {
+                std::vector<Object*> subtree;
+                roots_[i]->collectSubtree(subtree);
+                kept.insert(subtree.begin(), subtree.end());
                 unindexSubtree(*roots_[i]);
-                survivors.push_back(std::move(roots_[i]));
+                survivors.roots.push_back(std::move(roots_[i]));
                 roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i));
             } else {
                 ++i;
             }
         }
+        // A survivor due to be destroyed later is still destroyed then, in the next scene.
+        for (const PendingDestroy& p : pendingDestroys_)
+            if (kept.count(p.object)) survivors.pendingDestroys.push_back(p);
+        std::erase_if(pendingDestroys_, [&](const PendingDestroy& p) { return kept.count(p.object) > 0; });
     }
     while (!roots_.empty()) destroyNow(*roots_.front());
     while (!templates_.empty()) destroyNow(*templates_.front());
@@ -244,8 +252,8 @@ void Scene::unindexSubtree(Object& root) {
     for (Object* o : subtree) unindex(*o);
 }
 
-void Scene::takeSurvivors(std::vector<std::unique_ptr<Object>> survivors) {
-    for (auto& root : survivors) {
+void Scene::takeSurvivors(Survivors survivors) {
+    for (auto& root : survivors.roots) {
         std::vector<Object*> subtree;
         root->collectSubtree(subtree);
         for (Object* o : subtree) {
@@ -253,6 +261,10 @@ void Scene::takeSurvivors(std::vector<std::unique_ptr<Object>> survivors) {
             index(*o);
         }
         roots_.push_back(std::move(root));
+    }
+    for (PendingDestroy& p : survivors.pendingDestroys) {
+        p.order = nextDestroyOrder_++;
+        pendingDestroys_.push_back(p);
     }
 }
 

@@ -101,11 +101,16 @@ private:
     void destroyNow(Object& object);
     /// End-of-frame step: destroys what is due.
     void processDestroys();
+    /// What moves from one scene to the next: the surviving roots and their pending destroys.
+    struct Survivors {
+        std::vector<std::unique_ptr<Object>> roots;
+        std::vector<PendingDestroy> pendingDestroys;
+    };
     /// Scene change: every object is destroyed with callbacks, except (when kept) the surviving roots,
     /// which are handed back for the next scene.
-    std::vector<std::unique_ptr<Object>> unload(bool keepSurvivors);
+    Survivors unload(bool keepSurvivors);
     void unindexSubtree(Object& root);
-    void takeSurvivors(std::vector<std::unique_ptr<Object>> survivors);
+    void takeSurvivors(Survivors survivors);
 
     Runtime& runtime_;
     std::string name_;

@@ -101,7 +101,7 @@ void SceneManager::applyPending() {
 }
 
 void SceneManager::switchTo(std::unique_ptr<Scene> next) {
-    std::vector<std::unique_ptr<Object>> survivors;
+    Scene::Survivors survivors;
     if (active_) {
         survivors = active_->unload(true);
         active_.reset();

@@ -101,6 +101,22 @@ TEST_F(SceneManagerTest, ObjectsMarkedToSurviveMoveToTheNextSceneWithoutCallback
                                "LevelObject:onEnable", "Keeper:start", "LevelObject:start"}));
 }
 
+TEST_F(SceneManagerTest, ASurvivorDueToBeDestroyedIsDestroyedOnTimeInTheNextScene) {
+    scenes().loadScene("Menu");
+    runtime.step();
+    Object* keeper = runtime.activeScene()->createObject("Keeper");
+    keeper->addComponent<Recorder>(journal, false);
+    keeper->setSurvivesSceneChange(true);
+    runtime.activeScene()->destroy(keeper, 1.0f);
+    scenes().loadScene("Level");
+    runtime.step(30);
+    EXPECT_EQ(runtime.activeScene()->find("Keeper"), keeper);
+    take();
+    runtime.step(30);
+    EXPECT_EQ(runtime.activeScene()->find("Keeper"), nullptr);
+    EXPECT_EQ(take(), (Journal{"Keeper:onDisable", "Keeper:onDestroy"}));
+}
+
 TEST_F(SceneManagerTest, ScenesResolveFromIndexTextOrName) {
     EXPECT_EQ(scenes().resolve("1"), 1);
     EXPECT_EQ(scenes().resolve("Menu"), 0);
