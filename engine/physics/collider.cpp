@@ -21,13 +21,17 @@ constexpr float kDefaultMargin = 0.04f;
 
 float largest(Vec3 v) { return std::max({v.x, v.y, v.z}); }
 
-/// Logs a refused size and says whether `value` may be used.
-bool acceptSize(const Collider& c, const char* what, float value) {
-    if (value > 0) return true;
+/// Says whether `value` may be used; logs the refusal when it may not (`rule` says what it must be).
+bool accept(const Collider& c, const char* what, float value, bool ok, const char* rule) {
+    if (ok) return true;
     std::ostringstream line;
-    line << c.typeName() << " on '" << c.object().name() << "': " << what << " must be above 0, not " << value;
+    line << c.typeName() << " on '" << c.object().name() << "': " << what << " must be " << rule << ", not " << value;
     c.runtime().log().error(line.str());
     return false;
+}
+
+bool acceptSize(const Collider& c, const char* what, float value) {
+    return accept(c, what, value, value > 0, "above 0");
 }
 
 }  // namespace
@@ -43,6 +47,12 @@ void Collider::setIsTrigger(bool trigger) {
 
 void Collider::setCenter(Vec3 local) {
     center_ = local;
+    shapeChanged();
+}
+
+void Collider::setFriction(float friction) {
+    if (!accept(*this, "friction", friction, friction >= 0, "0 or more")) return;
+    friction_ = friction;
     shapeChanged();
 }
 

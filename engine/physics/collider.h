@@ -22,6 +22,10 @@ public:
     /// Offset of the shape from the object's origin, in its local axes.
     Vec3 center() const { return center_; }
     void setCenter(Vec3 local);
+    /// Sliding friction, 0 (ice) upwards; two surfaces rub with the product of theirs. An object with
+    /// several colliders uses its first one's.
+    float friction() const { return friction_; }
+    void setFriction(float friction);
     /// The rigid body this collider shapes, or null for a static collider.
     RigidBody* attachedRigidBody() const;
 
@@ -42,6 +46,7 @@ private:
 
     bool isTrigger_ = false;
     Vec3 center_;
+    float friction_ = 0.5f;
     bool shapeChanged_ = false;
 };
 

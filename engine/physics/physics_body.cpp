@@ -204,6 +204,8 @@ void PhysicsBody::rebuild(btDynamicsWorld& world) {
     }
     bullet_->setCollisionShape(rootShape_);
     bullet_->setUserPointer(this);
+    const Collider* surface = trigger_ ? trigger_ : colliders_.empty() ? nullptr : colliders_.front();
+    if (surface) bullet_->setFriction(surface->friction());
     place();
 
     const int mask = collision_group::maskFor(group);

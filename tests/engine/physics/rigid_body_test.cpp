@@ -235,3 +235,35 @@ TEST_F(RigidBodyTest, FrozenRotationKeepsABoxUprightWhenItIsKnockedSideways) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+using FrictionTest = testing::PhysicsFixture;
+
+TEST_F(FrictionTest, ABoxSentSlidingStopsOnRoughGroundAndKeepsGoingOnIce) {
+    struct Case {
+        float friction;
+        float minDistance, maxDistance;  // travelled in 2 s from 5 units per second
+    };
+    // Rubbing at 0.5 x 0.5 = 0.25 brakes at 0.25 g: it stops after 5^2 / (2 * 0.25 * 9.81) = 5.1 units.
+    for (const Case c : {Case{0.5f, 4.5f, 5.7f}, Case{0, 9.9f, 10.1f}}) {
+        Object* floor = ground();
+        Object* crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, false);
+        crate->getComponent<BoxCollider>()->setFriction(c.friction);
+        crate->getComponent<RigidBody>()->setConstraints(Freeze::Rotation);
+        run(0.5f);
+        crate->getComponent<RigidBody>()->setVelocity({0, 0, 5});
+        const float from = crate->transform().position().z;
+        run(2);
+        const float travelled = crate->transform().position().z - from;
+        EXPECT_GT(travelled, c.minDistance) << c.friction;
+        EXPECT_LT(travelled, c.maxDistance) << c.friction;
+        scene->destroy(crate);
+        scene->destroy(floor);
+        runtime.step();
+    }
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,130 @@
+#include "platform/traffic/traffic_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/math/quat.h"
+#include "engine/math/scalar.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+namespace plat {
+
+namespace {
+
+// A car's heading is the chord between points this far behind and ahead of it: it swings round a
+// corner instead of snapping to the next segment.
+constexpr float kHeadingReach = 1.5f;
+
+}  // namespace
+
+void TrafficSystem::start() {
+    paths_.clear();
+    for (const TrafficLane& lane : lanes) paths_.emplace_back(lane.points);
+    if (std::none_of(paths_.begin(), paths_.end(), [](const LanePath& p) { return !p.empty(); })) {
+        runtime().log().error("TrafficSystem on '" + object().name() + "' has no lane to drive on");
+        return;
+    }
+    // Cars hidden at start are taken on too: they join the traffic when shown.
+    std::vector<eng::Object*> found;
+    scene().forEachObject([&](eng::Object& o) {
+        if (o.compareTag(carTag)) found.push_back(&o);
+    });
+    for (eng::Object* car : found) addCar(*car);
+}
+
+void TrafficSystem::addCar(eng::Object& car) {
+    if (std::any_of(cars_.begin(), cars_.end(), [&](const Car& c) { return c.object == &car; })) return;
+    float nearest = std::numeric_limits<float>::max();
+    Car entry{&car, 0, 0, 0};
+    for (std::size_t i = 0; i < paths_.size(); ++i) {
+        if (paths_[i].empty()) continue;
+        float off = 0;
+        const float along = paths_[i].project(car.transform().position(), &off);
+        if (off < nearest) {
+            nearest = off;
+            entry.lane = i;
+            entry.distance = along;
+        }
+    }
+    if (nearest == std::numeric_limits<float>::max()) return;  // no lanes yet
+
+    auto* body = car.getComponent<eng::RigidBody>();
+    if (!body) body = car.addComponent<eng::RigidBody>();
+    body->setIsKinematic(true);
+    if (!car.getComponent<eng::Collider>()) car.addComponent<eng::BoxCollider>(carSize)->setCenter({0, carSize.y / 2, 0});
+    auto* link = car.getComponent<TrafficCarLink>();
+    if (!link) link = car.addComponent<TrafficCarLink>();
+    link->system = this;
+
+    cars_.push_back(entry);
+    place(cars_.back());
+}
+
+void TrafficSystem::update() { advance(runtime().clock().deltaTime()); }
+
+void TrafficSystem::advance(float dt) {
+    if (!(dt > 0)) return;
+    byLane_.resize(paths_.size());
+    for (auto& lane : byLane_) lane.clear();
+    for (Car& car : cars_)
+        if (car.object->activeInHierarchy()) byLane_[car.lane].push_back(&car);
+
+    for (std::size_t l = 0; l < byLane_.size(); ++l) {
+        std::vector<Car*>& order = byLane_[l];
+        if (order.empty()) continue;
+        const LanePath& path = paths_[l];
+        const float limit = lanes[l].speedLimit;
+        std::stable_sort(order.begin(), order.end(), [](const Car* a, const Car* b) { return a->distance < b->distance; });
+        const std::size_t n = order.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            Car& car = *order[k];
+            // The car ahead on the loop; the last one's is the first, one lap on. Cars ahead are moved
+            // after this one (or, for the last, already moved forwards), so the gap only grows meanwhile.
+            float room = std::numeric_limits<float>::max();
+            if (n > 1) {
+                const float ahead = k + 1 < n ? order[k + 1]->distance : order[0]->distance + path.length();
+                room = ahead - car.distance - gap;
+            }
+            // The fastest speed from which the car can still stop within the room it has.
+            const float stoppable = std::sqrt(std::max(0.0f, 2 * braking * room));
+            const float target = std::min(limit * cornerFactor(path, car.distance), stoppable);
+            car.speed = eng::MoveTowards(car.speed, target, (target > car.speed ? acceleration : braking) * dt);
+            const float step = std::min(car.speed * dt, std::max(room, 0.0f));
+            car.distance = path.wrap(car.distance + step);
+            place(car);
+        }
+    }
+}
+
+float TrafficSystem::cornerFactor(const LanePath& path, float distance) const {
+    const float turn = std::acos(eng::Clamp(eng::dot(path.directionAt(distance), path.directionAt(distance + lookAhead)), -1, 1));
+    return eng::Lerp(1, cornerSlowdown, turn * eng::kRad2Deg / 90);
+}
+
+void TrafficSystem::place(const Car& car) const {
+    const LanePath& path = paths_[car.lane];
+    eng::Vec3 heading = path.pointAt(car.distance + kHeadingReach) - path.pointAt(car.distance - kHeadingReach);
+    if (eng::sqrLength(heading) < 1e-6f) heading = path.directionAt(car.distance);
+    car.object->transform().setPositionAndRotation(path.pointAt(car.distance), eng::lookRotation(heading));
+}
+
+void TrafficSystem::forget(const eng::Object& car) {
+    std::erase_if(cars_, [&](const Car& c) { return c.object == &car; });
+}
+
+void TrafficSystem::onDestroy() {
+    for (Car& car : cars_)
+        if (auto* link = car.object->getComponent<TrafficCarLink>()) link->system = nullptr;
+    cars_.clear();
+}
+
+TrafficCarLink::~TrafficCarLink() {
+    if (system) system->forget(object());
+}
+
+}  // namespace plat

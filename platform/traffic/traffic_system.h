@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "platform/traffic/traffic_lane.h"
+
+namespace plat {
+
+class TrafficCarLink;
+
+/// Drives the scene's traffic: every object tagged `carTag` ("TrafficCar") follows the lane loop it
+/// stands nearest to at start, as a kinematic rigid body with a collider (added when the car has
+/// none), so rockets hit it and it shoves what it runs into. Cars keep at least `gap` to the car ahead,
+/// slow down for corners and speed up again after them.
+///
+/// A hidden car is skipped (it neither moves nor holds anyone up); shown again, it drives on from where
+/// it was hidden.
+class TrafficSystem : public eng::Component {
+public:
+    std::vector<TrafficLane> lanes;
+    std::string carTag = "TrafficCar";
+    /// World units kept from a car's centre to the centre of the car ahead.
+    float gap = 9;
+    /// Units per second squared.
+    float acceleration = 4;
+    float braking = 10;
+    /// Share of the speed limit kept through a right-angle corner.
+    float cornerSlowdown = 0.4f;
+    /// World units ahead a driver looks for the next corner.
+    float lookAhead = 12;
+    /// The box given to a car without a collider; it stands on the lane (its base at the lane's height).
+    eng::Vec3 carSize{2, 1.5f, 4};
+
+    struct Car {
+        eng::Object* object;
+        std::size_t lane;
+        float distance;  // along the lane, world units
+        float speed;     // world units per second
+    };
+    const std::vector<Car>& cars() const { return cars_; }
+    /// Takes on a car made after the start (the traffic's own cars are found at start).
+    void addCar(eng::Object& car);
+
+    /// One frame of traffic, `dt` seconds; update() calls it with the frame's game time.
+    void advance(float dt);
+
+protected:
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    friend class TrafficCarLink;
+    void forget(const eng::Object& car);
+    float cornerFactor(const LanePath& path, float distance) const;
+    void place(const Car& car) const;
+
+    std::vector<LanePath> paths_;
+    std::vector<Car> cars_;
+    std::vector<std::vector<Car*>> byLane_;  // scratch, kept to spare allocations each frame
+};
+
+/// Put on each driven car by the traffic system, so that a car destroyed with its object leaves the
+/// traffic at once instead of leaving it a dangling car. Works from the destructor because a car that
+/// was hidden all along never awakes and so gets no onDestroy.
+class TrafficCarLink : public eng::Component {
+public:
+    TrafficSystem* system = nullptr;
+
+    TrafficCarLink() = default;
+    /// A copy of a car is not one of the traffic's until it is added.
+    TrafficCarLink(const TrafficCarLink& other) : Component(other) {}
+    ~TrafficCarLink() override;
+};
+
+}  // namespace plat
