@@ -1,0 +1,103 @@
+// Flight: take-off, the climb, cruising with the joystick on altitude, and landing.
+#include <optional>
+
+#include "engine/core/object.h"
+#include "engine/physics/rigid_body.h"
+#include "game/player/flight_controllers.h"
+#include "game/player/form_table.h"
+#include "game/player/robo_transform_controler_vorn17.h"
+#include "game/player/smooth_follow.h"
+#include "platform/joystick/virtual_joystick.h"
+#include "platform/motorbike/bike_controller.h"
+#include "platform/vehicle/car_controller.h"
+
+namespace {
+
+std::optional<FormIndex> formOf(const eng::Object* form) {
+    return form ? formIndexOf(form->name()) : std::nullopt;
+}
+
+template <class Controller>
+void setControllerEnabled(eng::Object* form, bool enabled) {
+    if (Controller* controller = form ? form->getComponent<Controller>() : nullptr) controller->setEnabled(enabled);
+}
+
+}  // namespace
+
+void RoboTransformControler_Vorn17::onflymode(bool flybool) {
+    eng::RigidBody* body = bodyOf(current_obj);
+    if (flybool) {
+        flymode = true;
+        off_alltranslate();
+        clearUI();
+        setShown(p_joystick, true);
+        setShown(entry(flyuibtns, 0), false);
+        setShown(entry(flyuibtns, 1), true);
+        if (body) {
+            body->setUseGravity(false);
+            body->setIsKinematic(false);
+        }
+        setFollowCameraEnabled(true);
+        const std::optional<FormIndex> form = formOf(current_obj);
+        if (!form) return;
+        // Every form climbs and flies ahead on its own flags; the wheeled ones hand their ground
+        // controls over first and get a wider view of themselves.
+        if (*form == kMotorbikeForm) {
+            setShown(entry(playercanvas, 1), false);
+            setBikeCameraEnabled(false);
+            setControllerEnabled<plat::BikeController>(current_obj, false);
+        } else if (*form == kRoadVehicleForm) {
+            setShown(entry(playercanvas, 0), false);
+            setControllerEnabled<plat::CarController>(current_obj, false);
+        }
+        const FlightFlags flags = *flightFlagsOf(current_obj->name());
+        flags.forward = true;
+        flags.up = true;
+        invoke(&RoboTransformControler_Vorn17::off_playeruptranslate, 2);
+        if (*form == kMotorbikeForm) cameraTo(entry(players, kMotorbikeForm), 27, 8);
+        if (*form == kRoadVehicleForm) cameraTo(entry(players, kRoadVehicleForm), 27, 6);
+        return;
+    }
+
+    flymode = false;
+    setShown(entry(flyuibtns, 0), true);
+    setShown(entry(flyuibtns, 1), false);
+    off_alltranslate();
+    showUI();
+    setShown(p_joystick, true);
+    if (body) {
+        body->setUseGravity(true);
+        body->setIsKinematic(false);
+    }
+    const std::optional<FormIndex> form = formOf(current_obj);
+    if (!form) return;
+    if (*form == kMotorbikeForm) {
+        setShown(entry(playercanvas, 1), true);
+        setShown(p_joystick, false);
+        setBikeCameraEnabled(true);
+        setFollowCameraEnabled(false);
+        setControllerEnabled<plat::BikeController>(current_obj, true);
+    } else if (*form == kRoadVehicleForm) {
+        setShown(entry(playercanvas, 0), true);
+        setShown(p_joystick, false);
+        setControllerEnabled<plat::CarController>(current_obj, true);
+        cameraTo(entry(players, kRoadVehicleForm), 27, 6);
+    } else {
+        joystickForward();
+    }
+}
+
+void RoboTransformControler_Vorn17::off_playeruptranslate() {
+    if (const std::optional<FlightFlags> flags = current_obj ? flightFlagsOf(current_obj->name()) : std::nullopt)
+        flags->up = false;
+    setShown(p_joystick, true);
+    if (plat::VirtualJoystick* stick = joystick()) stick->verticalAxis = plat::VerticalAxis::Altitude;
+    showUI();
+}
+
+void RoboTransformControler_Vorn17::off_playertranslate() {
+    if (const std::optional<FlightFlags> flags = current_obj ? flightFlagsOf(current_obj->name()) : std::nullopt)
+        flags->forward = false;
+}
+
+void RoboTransformControler_Vorn17::off_alltranslate() { clearAllFlightFlags(); }

@@ -1,0 +1,263 @@
+// Flight: take-off, the 2 s climb, cruising with the joystick on altitude, the tilt, and landing.
+#include <gtest/gtest.h>
+
+#include "player_world.h"
+
+namespace game::testing {
+namespace {
+
+using Flight = PlayerWorld;
+
+// Index of each form's forward flag in allFlightFlags(); its up flag follows.
+std::vector<bool> flagsOf(int form, bool forward, bool up) {
+    std::vector<bool> flags(10, false);
+    flags[form * 2] = forward;
+    flags[form * 2 + 1] = up;
+    return flags;
+}
+
+TEST_F(Flight, ThePlaneClimbsAndFliesAheadForTwoSecondsThenOnlyFliesAhead) {
+    load(atLevel(5));
+    becomeCurrent(4);
+    form(4)->transform().setPosition({0, 30, 0});
+    const eng::Vec3 from = form(4)->transform().position();
+    const long tookOff = frame;
+    controller->onflymode(true);
+
+    step();
+    EXPECT_TRUE(eng::approximately(form(4)->transform().position() - from, {0, 0.2f, 1.0f}, 1e-3f));
+    // The end of the climb is due 2 s (120 frames) on, after that frame's own steps.
+    stepTo(tookOff + 120);
+    EXPECT_TRUE(eng::approximately(form(4)->transform().position() - from, {0, 24, 120}, 1e-2f));
+    step();
+    EXPECT_TRUE(eng::approximately(form(4)->transform().position() - from, {0, 24, 121}, 1e-2f));
+    EXPECT_EQ(allFlightFlags(), flagsOf(4, true, false));
+}
+
+TEST_F(Flight, TheRobotBarelyDriftsForwardInFlight) {
+    load();
+    form(0)->transform().setPosition({0, 30, 0});
+    const eng::Vec3 from = form(0)->transform().position();
+    controller->onflymode(true);
+    step(10);
+    EXPECT_TRUE(eng::approximately(form(0)->transform().position() - from, {0, 2, 0.01f}, 1e-3f));
+}
+
+TEST_F(Flight, TheFormTiltsAgainstTheStickAndKeepsItsHeading) {
+    load();
+    form(0)->transform().setPosition({0, 30, 0});
+    form(0)->transform().setEulerAngles({0, 70, 0});
+    controller->onflymode(true);
+    stick->hold({1, 0});
+    step();
+    EXPECT_TRUE(eng::approximately(form(0)->transform().localEulerAngles(), {0, 70, 315}, 1e-2f))
+        << "full right rolls to -45";
+    stick->hold({0, 1});
+    step();
+    EXPECT_TRUE(eng::approximately(form(0)->transform().localEulerAngles(), {330, 70, 0}, 1e-2f))
+        << "full up pitches to -30";
+}
+
+TEST_F(Flight, OnTheGroundTheStickDoesNotTilt) {
+    load();
+    stick->hold({1, 1});
+    step();
+    EXPECT_TRUE(eng::approximately(form(0)->transform().localEulerAngles(), {0, 0, 0}, 1e-3f));
+}
+
+struct TakeOffCase {
+    const char* name;
+    int form;
+    int cameraTarget;  // index in players, or -1: the camera keeps its target
+    float distance;
+    float height;
+};
+
+class TakeOff : public PlayerWorld, public ::testing::WithParamInterface<TakeOffCase> {};
+
+TEST_P(TakeOff, HandsTheFormToFlightAndHidesTheInterface) {
+    const TakeOffCase& c = GetParam();
+    load(atLevel(5));
+    if (c.form != 0) becomeCurrent(c.form);
+    eng::Object* before = follow->target;
+    controller->onflymode(true);
+
+    EXPECT_TRUE(RoboTransformControler_Vorn17::flymode);
+    EXPECT_EQ(interfaceShown(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(shown(stickObject));
+    EXPECT_FALSE(shown(takeOff));
+    EXPECT_TRUE(shown(land));
+    EXPECT_FALSE(body(c.form)->useGravity());
+    EXPECT_FALSE(body(c.form)->isKinematic());
+    EXPECT_TRUE(follow->enabled());
+    EXPECT_EQ(allFlightFlags(), flagsOf(c.form, true, true));
+    EXPECT_EQ(follow->target, c.cameraTarget < 0 ? before : form(c.cameraTarget));
+    if (c.cameraTarget >= 0) {
+        EXPECT_FLOAT_EQ(follow->distance, c.distance);
+        EXPECT_FLOAT_EQ(follow->height, c.height);
+    }
+}
+
+TEST_P(TakeOff, EndsTheClimbTwoSecondsLaterWithTheStickOnAltitude) {
+    const TakeOffCase& c = GetParam();
+    load(atLevel(5));
+    if (c.form != 0) becomeCurrent(c.form);
+    const long tookOff = frame;
+    controller->onflymode(true);
+    stepTo(tookOff + 119);
+    EXPECT_EQ(allFlightFlags(), flagsOf(c.form, true, true));
+    EXPECT_EQ(stick->verticalAxis, plat::VerticalAxis::Forward);
+    EXPECT_FALSE(shown(gameControls));
+    step();
+    EXPECT_EQ(allFlightFlags(), flagsOf(c.form, true, false));
+    EXPECT_EQ(stick->verticalAxis, plat::VerticalAxis::Altitude);
+    EXPECT_TRUE(shown(stickObject));
+    EXPECT_EQ(interfaceShown(), (std::vector<bool>{true, true, true, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, TakeOff,
+                         ::testing::Values(TakeOffCase{"robot", 0, -1, 0, 0}, TakeOffCase{"car", 1, 1, 27, 6},
+                                           TakeOffCase{"bike", 2, 2, 27, 8}, TakeOffCase{"helicopter", 3, -1, 0, 0},
+                                           TakeOffCase{"plane", 4, -1, 0, 0}),
+                         [](const ::testing::TestParamInfo<TakeOffCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Flight, TheWheeledFormsHandTheirGroundControlsOverOnTakeOff) {
+    load();
+    becomeCurrent(2);
+    bikeCanvas->setActive(true);
+    bikeCamera->setEnabled(true);
+    controller->onflymode(true);
+    EXPECT_FALSE(shown(bikeCanvas));
+    EXPECT_FALSE(bikeCamera->enabled());
+    EXPECT_FALSE(form(2)->getComponent<plat::BikeController>()->enabled());
+
+    controller->onflymode(false);
+    becomeCurrent(1);
+    controller->onflymode(true);
+    EXPECT_FALSE(form(1)->getComponent<plat::CarController>()->enabled());
+}
+
+TEST_F(Flight, LandingTheRoadVehicleGivesItBackItsCanvasAndCamera) {
+    load();
+    becomeCurrent(1);
+    controller->onflymode(true);
+    follow->CameraSwitch(form(3), 1, 1);
+    controller->onflymode(false);
+
+    EXPECT_FALSE(RoboTransformControler_Vorn17::flymode);
+    EXPECT_TRUE(shown(takeOff));
+    EXPECT_FALSE(shown(land));
+    EXPECT_EQ(allFlightFlags(), std::vector<bool>(10, false));
+    EXPECT_EQ(interfaceShown(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_FALSE(shown(stickObject));
+    EXPECT_TRUE(form(1)->getComponent<plat::CarController>()->enabled());
+    EXPECT_TRUE(body(1)->useGravity());
+    EXPECT_FALSE(body(1)->isKinematic());
+    EXPECT_EQ(follow->target, form(1));
+    EXPECT_FLOAT_EQ(follow->distance, 27);
+    EXPECT_FLOAT_EQ(follow->height, 6);
+}
+
+TEST_F(Flight, LandingTheBikeHandsTheViewToItsOwnCamera) {
+    load();
+    becomeCurrent(2);
+    controller->onflymode(true);
+    controller->onflymode(false);
+    EXPECT_TRUE(shown(bikeCanvas));
+    EXPECT_FALSE(shown(stickObject));
+    EXPECT_TRUE(bikeCamera->enabled());
+    EXPECT_FALSE(follow->enabled());
+    EXPECT_TRUE(form(2)->getComponent<plat::BikeController>()->enabled());
+}
+
+TEST_F(Flight, LandingAFlyingFormPutsTheStickBackOnWalkingAhead) {
+    load(atLevel(5));
+    becomeCurrent(3);
+    controller->onflymode(true);
+    step(130);
+    ASSERT_EQ(stick->verticalAxis, plat::VerticalAxis::Altitude);
+    controller->onflymode(false);
+    EXPECT_EQ(stick->verticalAxis, plat::VerticalAxis::Forward);
+    EXPECT_TRUE(shown(stickObject));
+    EXPECT_TRUE(body(3)->useGravity());
+}
+
+TEST_F(Flight, TheEndOfTheClimbStillRunsAfterAnEarlyLanding) {
+    load();
+    becomeCurrent(1);
+    const long tookOff = frame;
+    controller->onflymode(true);
+    step(60);
+    controller->onflymode(false);
+    gameControls->setActive(false);
+    ASSERT_FALSE(shown(stickObject));
+
+    stepTo(tookOff + 119);
+    EXPECT_FALSE(shown(stickObject));
+    EXPECT_EQ(stick->verticalAxis, plat::VerticalAxis::Forward);
+    step();
+    EXPECT_TRUE(shown(stickObject));
+    EXPECT_EQ(stick->verticalAxis, plat::VerticalAxis::Altitude);
+    EXPECT_TRUE(shown(gameControls));
+}
+
+TEST_F(Flight, StoppingTheForwardMotionLeavesTheFormHanging) {
+    load(atLevel(5));
+    becomeCurrent(4);
+    form(4)->transform().setPosition({0, 30, 0});
+    const long tookOff = frame;
+    controller->onflymode(true);
+    step(150);
+    controller->off_playertranslate();
+    const eng::Vec3 hanging = form(4)->transform().position();
+    step(30);
+    EXPECT_TRUE(eng::approximately(form(4)->transform().position(), hanging, 1e-3f));
+    EXPECT_EQ(allFlightFlags(), std::vector<bool>(10, false));
+    EXPECT_GT(frame, tookOff + 120);
+}
+
+TEST_F(Flight, StoppingWhileClimbingKeepsTheClimbUntilItsEnd) {
+    load(atLevel(5));
+    becomeCurrent(4);
+    form(4)->transform().setPosition({0, 30, 0});
+    controller->onflymode(true);
+    step(30);
+    controller->off_playertranslate();
+    const eng::Vec3 at = form(4)->transform().position();
+    step(10);
+    EXPECT_TRUE(eng::approximately(form(4)->transform().position() - at, {0, 2, 0}, 1e-3f));
+}
+
+TEST_F(Flight, AFormStartsOnTheGroundWhateverItsFlagsSaid) {
+    load(atLevel(5));
+    PlaneControler::plane_trans_check = true;
+    PlaneControler::plane_trans_up_check = true;
+    becomeCurrent(4);
+    EXPECT_FALSE(PlaneControler::plane_trans_check);
+    EXPECT_FALSE(PlaneControler::plane_trans_up_check);
+}
+
+TEST_F(Flight, AFormWithoutABodyStillFlies) {
+    load(WorldSetup().bodiless(0));
+    const eng::Vec3 from = form(0)->transform().position();
+    controller->onflymode(true);
+    step(5);
+    EXPECT_TRUE(eng::approximately(form(0)->transform().position() - from, {0, 1, 0.005f}, 1e-3f));
+    controller->onflymode(false);
+    EXPECT_FALSE(RoboTransformControler_Vorn17::flymode);
+}
+
+TEST_F(Flight, AFormNamedOutsideTheTableTakesOffWithoutMoving) {
+    load();
+    form(0)->setName("walker");
+    const eng::Vec3 from = form(0)->transform().position();
+    controller->onflymode(true);
+    step(150);
+    EXPECT_TRUE(RoboTransformControler_Vorn17::flymode);
+    EXPECT_EQ(allFlightFlags(), std::vector<bool>(10, false));
+    EXPECT_EQ(stick->verticalAxis, plat::VerticalAxis::Forward) << "no end of climb was scheduled";
+    EXPECT_NEAR(form(0)->transform().position().z, from.z, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game::testing
