@@ -1,0 +1,178 @@
+#include "app/desktop/desktop_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace app {
+
+namespace {
+
+constexpr std::array<std::string_view, kActionCount> kActionNames{
+    "stick_up",  "stick_down", "stick_left",  "stick_right",     "handbrake",  "fire",
+    "fly",       "form_robot", "form_car",    "form_bike",       "form_helicopter", "form_plane",
+    "next_form", "pause",      "screenshot",  "fps_overlay",     "fullscreen"};
+
+std::string_view trim(std::string_view s) {
+    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string> parseList(std::string_view v) {
+    std::vector<std::string> out;
+    while (!v.empty()) {
+        const std::size_t comma = std::min(v.find(','), v.size());
+        if (const std::string_view item = trim(v.substr(0, comma)); !item.empty()) out.emplace_back(item);
+        v.remove_prefix(std::min(comma + 1, v.size()));
+    }
+    return out;
+}
+
+std::optional<bool> parseBool(std::string_view v) {
+    if (v == "true" || v == "yes" || v == "on" || v == "1") return true;
+    if (v == "false" || v == "no" || v == "off" || v == "0") return false;
+    return std::nullopt;
+}
+
+template <class T>
+std::optional<T> parseNumber(std::string_view v) {
+    T value{};
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+    if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<Action> parseAction(std::string_view name) {
+    const auto it = std::find(kActionNames.begin(), kActionNames.end(), name);
+    if (it == kActionNames.end()) return std::nullopt;
+    return static_cast<Action>(it - kActionNames.begin());
+}
+
+// Applies one "key = value" of [window] or [audio]; returns what the value should be when refused.
+std::optional<std::string> applyValue(DesktopSettings& s, const std::string& name, std::string_view value) {
+    auto setInt = [&](int& field, int lo, int hi) -> std::optional<std::string> {
+        const auto v = parseNumber<int>(value);
+        if (!v || *v < lo || *v > hi) return "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+        field = *v;
+        return std::nullopt;
+    };
+    auto setBool = [&](bool& field) -> std::optional<std::string> {
+        const auto v = parseBool(value);
+        if (!v) return "true or false";
+        field = *v;
+        return std::nullopt;
+    };
+    auto setVolume = [&](float& field) -> std::optional<std::string> {
+        const auto v = parseNumber<float>(value);
+        if (!v || !(*v >= 0 && *v <= 1)) return "a number from 0 to 1";
+        field = *v;
+        return std::nullopt;
+    };
+    if (name == "window.width") return setInt(s.width, 320, 16384);
+    if (name == "window.height") return setInt(s.height, 180, 16384);
+    if (name == "window.fullscreen") return setBool(s.fullscreen);
+    if (name == "window.vsync") return setBool(s.vsync);
+    if (name == "window.frame_cap") return setInt(s.frameCap, 0, 1000);
+    if (name == "window.fps_overlay") return setBool(s.fpsOverlay);
+    if (name == "audio.master") return setVolume(s.masterVolume);
+    if (name == "audio.music") return setVolume(s.musicVolume);
+    if (name == "audio.effects") return setVolume(s.effectsVolume);
+    return "";  // not a setting at all
+}
+
+}  // namespace
+
+std::string_view actionName(Action action) { return kActionNames[static_cast<std::size_t>(action)]; }
+
+DesktopSettings DesktopSettings::defaults() {
+    DesktopSettings s;
+    using A = Action;
+    s.keys = {{A::StickUp, {"W", "Up"}},         {A::StickDown, {"S", "Down"}},   {A::StickLeft, {"A", "Left"}},
+              {A::StickRight, {"D", "Right"}},   {A::Handbrake, {"Left Shift"}},  {A::Fire, {"Space"}},
+              {A::Fly, {"F"}},                   {A::FormRobot, {"1"}},           {A::FormCar, {"2"}},
+              {A::FormBike, {"3"}},              {A::FormHelicopter, {"4"}},      {A::FormPlane, {"5"}},
+              {A::NextForm, {"Tab"}},            {A::Pause, {"Escape"}},          {A::Screenshot, {"F12"}},
+              {A::FpsOverlay, {"F3"}},           {A::Fullscreen, {"F11"}}};
+    s.gamepad = {{A::Fire, {"a"}},         {A::Fly, {"b"}},           {A::FormRobot, {"x"}},
+                 {A::NextForm, {"y"}},     {A::Pause, {"start"}},     {A::Handbrake, {"rightshoulder"}},
+                 {A::FpsOverlay, {"back"}}};
+    s.buttons = {{A::StickUp, {"press(throttle)"}},
+                 {A::StickDown, {"press(brake)"}},
+                 {A::StickLeft, {"press(left)"}},
+                 {A::StickRight, {"press(right)"}},
+                 {A::Handbrake, {"press(handbrake)"}},
+                 {A::Fire, {"onfire"}},
+                 {A::Fly, {"onflymode(true)", "onflymode(false)"}},
+                 {A::FormRobot, {"start_transformationto_Obj(robot)"}},
+                 {A::FormCar, {"start_transformationto_Obj(car)", "start_transformationto_Obj(truck)"}},
+                 {A::FormBike, {"start_transformationto_Obj(bike)"}},
+                 {A::FormHelicopter, {"start_transformationto_Obj(helicopter)"}},
+                 {A::FormPlane, {"start_transformationto_Obj(plane)"}},
+                 {A::Pause, {"Pasue", "Btn_Resume"}}};
+    return s;
+}
+
+DesktopSettings DesktopSettings::parse(std::string_view text, std::string_view sourceName, eng::Log& log) {
+    DesktopSettings settings = defaults();
+    std::string section;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = trim(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++lineNumber;
+        const std::string at = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": ";
+        if (line.empty() || line.front() == '#' || line.front() == ';') continue;
+        if (line.front() == '[') {
+            if (line.back() != ']') {
+                log.warning(at + "a section name needs a closing \"]\"; line skipped");
+                continue;
+            }
+            section = trim(line.substr(1, line.size() - 2));
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            log.warning(at + "expected \"key = value\"; line skipped");
+            continue;
+        }
+        const std::string key(trim(line.substr(0, eq)));
+        const std::string_view value = trim(line.substr(eq + 1));
+        const std::string name = section + "." + key;
+        if (section == "keys" || section == "gamepad" || section == "buttons") {
+            const auto action = parseAction(key);
+            if (!action) {
+                log.warning(at + "unknown action " + key + "; line skipped");
+                continue;
+            }
+            auto& table = section == "keys" ? settings.keys : section == "gamepad" ? settings.gamepad : settings.buttons;
+            table[*action] = parseList(value);
+            continue;
+        }
+        if (const auto expected = applyValue(settings, name, value)) {
+            log.warning(at + (expected->empty() ? "unknown setting " + name : name + " must be " + *expected) +
+                        "; line skipped");
+        }
+    }
+    return settings;
+}
+
+DesktopSettings DesktopSettings::load(const std::filesystem::path& persistentDir, const std::filesystem::path& packagedDir,
+                                      eng::Log& log) {
+    for (const std::filesystem::path& file : {persistentDir / kFileName, packagedDir / kFileName}) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) continue;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return parse(text, file.string(), log);
+    }
+    log.info(std::string("Desktop: no ") + kFileName + " found; the default window, sound and key settings hold");
+    return defaults();
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/device/log.h"
+
+namespace app {
+
+/// What a key, a gamepad button or a gamepad stick can do in the window. Each action presses the
+/// first active on-screen button of its list (see DesktopSettings::buttons); the four stick actions
+/// also push the virtual joystick that way.
+enum class Action {
+    StickUp,
+    StickDown,
+    StickLeft,
+    StickRight,
+    Handbrake,
+    Fire,
+    Fly,
+    FormRobot,
+    FormCar,
+    FormBike,
+    FormHelicopter,
+    FormPlane,
+    NextForm,
+    Pause,
+    Screenshot,
+    FpsOverlay,
+    Fullscreen,
+};
+inline constexpr int kActionCount = static_cast<int>(Action::Fullscreen) + 1;
+
+/// The settings file's name for an action ("stick_up", "fire", "form_plane", ...).
+std::string_view actionName(Action action);
+
+/// The window's own settings, from the file `kFileName` (the game's vorn17.ini holds the app's settings;
+/// these are the desktop front end's):
+///
+///     [window]   width, height (pixels), fullscreen, vsync (true | false), frame_cap (frames per
+///                second when vsync is off or unavailable; 0 for none), fps_overlay
+///     [audio]    master, music, effects (0 to 1)
+///     [keys]     action = key names, comma-separated (SDL's names: W, Up, Space, Escape, F12, 1, ...)
+///     [gamepad]  action = controller buttons (a, b, x, y, back, start, leftshoulder, rightshoulder, ...)
+///     [buttons]  action = on-screen button object names; the first active one is pressed
+///
+/// A bad line is logged with its line number and skipped; everything not set keeps its default.
+struct DesktopSettings {
+    static constexpr const char* kFileName = "vorn17-desktop.ini";
+
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    int frameCap = 60;
+    bool fpsOverlay = false;
+
+    float masterVolume = 1;
+    float musicVolume = 0.6f;
+    float effectsVolume = 1;
+
+    /// Per action: the keys, the gamepad buttons and the on-screen buttons it works through.
+    std::map<Action, std::vector<std::string>> keys;
+    std::map<Action, std::vector<std::string>> gamepad;
+    std::map<Action, std::vector<std::string>> buttons;
+
+    /// The bindings a fresh install plays with.
+    static DesktopSettings defaults();
+    /// `text` read over the defaults; `sourceName` names it in log lines.
+    static DesktopSettings parse(std::string_view text, std::string_view sourceName, eng::Log& log);
+    /// The first file found of: the persistent folder's, the packaged folder's. None: the defaults,
+    /// with an info line.
+    static DesktopSettings load(const std::filesystem::path& persistentDir, const std::filesystem::path& packagedDir,
+                                eng::Log& log);
+};
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#include "app/desktop/gpu_meshes.h"
+
+#include <cstddef>
+
+namespace app {
+
+std::unique_ptr<GpuMesh> GpuMeshes::upload(const MeshGeometry& geometry) {
+    if (geometry.indices.empty()) return nullptr;
+    auto gpu = std::make_unique<GpuMesh>();
+    gpu->vao = GlVertexArray(gl::genVertexArray());
+    gpu->vertices = GlBuffer(gl::genBuffer());
+    gpu->indices = GlBuffer(gl::genBuffer());
+    gpu->indexCount = static_cast<GLsizei>(geometry.indices.size());
+    gpu->closed = geometry.closed;
+
+    glBindVertexArray(gpu->vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu->vertices.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
+                 geometry.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->indices.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
+                 geometry.indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(kAttribPosition);
+    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(kAttribNormal);
+    glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(kAttribUv);
+    glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, u)));
+    glBindVertexArray(0);
+    return gpu;
+}
+
+const GpuMesh* GpuMeshes::get(const std::shared_ptr<const eng::Mesh>& mesh) {
+    if (!mesh) return nullptr;
+    if (mesh->shape != eng::MeshShape::Custom) {
+        auto& slot = primitives_[static_cast<std::size_t>(mesh->shape)];
+        if (!slot) slot = upload(primitiveGeometry(mesh->shape));
+        return slot.get();
+    }
+    CustomEntry& entry = custom_[mesh.get()];
+    if (entry.mesh.lock() != mesh) {
+        std::size_t dropped = 0;
+        entry = CustomEntry{mesh, upload(customGeometry(*mesh, dropped))};
+        if (dropped > 0)
+            log_.warning("Mesh '" + mesh->name + "': " + std::to_string(dropped) +
+                         " triangles name vertices it does not have; they are not drawn");
+    }
+    return entry.gpu.get();
+}
+
+const GpuMesh& GpuMeshes::quad() {
+    auto& slot = primitives_[static_cast<std::size_t>(eng::MeshShape::Quad)];
+    if (!slot) slot = upload(primitiveGeometry(eng::MeshShape::Quad));
+    return *slot;
+}
+
+void GpuMeshes::sweep() {
+    std::erase_if(custom_, [](const auto& item) { return item.second.mesh.expired(); });
+}
+
+}  // namespace app

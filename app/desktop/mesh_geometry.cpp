@@ -1,0 +1,147 @@
+#include "app/desktop/mesh_geometry.h"
+
+#include <cmath>
+
+#include "engine/math/scalar.h"
+
+namespace app {
+
+namespace {
+
+using eng::Vec3;
+
+constexpr int kRoundSegments = 20;  // around a cylinder or a sphere: round enough, still low-poly
+constexpr int kSphereRings = 10;
+
+// A flat square face: `centre`, its outward normal, and the directions that read as right and up for
+// someone looking at it from outside (cross(right, up) points into the face).
+void addFace(MeshGeometry& g, Vec3 centre, Vec3 normal, Vec3 right, Vec3 up) {
+    auto corner = [&](float x, float y) {
+        return MeshVertex{centre + right * (x - 0.5f) + up * (y - 0.5f), normal, x, y};
+    };
+    const MeshVertex a = corner(0, 0), b = corner(1, 0), c = corner(1, 1), d = corner(0, 1);
+    g.addTriangle(a, c, b, normal);
+    g.addTriangle(a, d, c, normal);
+}
+
+MeshGeometry quad() {
+    MeshGeometry g;
+    addFace(g, {0, 0, 0}, Vec3::back(), Vec3::right(), Vec3::up());
+    return g;
+}
+
+MeshGeometry box() {
+    MeshGeometry g;
+    g.closed = true;
+    addFace(g, {0, 0, -0.5f}, Vec3::back(), Vec3::right(), Vec3::up());
+    addFace(g, {0, 0, 0.5f}, Vec3::forward(), Vec3::left(), Vec3::up());
+    addFace(g, {0.5f, 0, 0}, Vec3::right(), Vec3::forward(), Vec3::up());
+    addFace(g, {-0.5f, 0, 0}, Vec3::left(), Vec3::back(), Vec3::up());
+    addFace(g, {0, 0.5f, 0}, Vec3::up(), Vec3::right(), Vec3::forward());
+    addFace(g, {0, -0.5f, 0}, Vec3::down(), Vec3::right(), Vec3::back());
+    return g;
+}
+
+Vec3 around(float turn) {
+    const float a = turn * 2 * eng::kPi;
+    return {std::sin(a), 0, std::cos(a)};
+}
+
+MeshGeometry cylinder() {
+    MeshGeometry g;
+    g.closed = true;
+    for (int i = 0; i < kRoundSegments; ++i) {
+        const float t0 = static_cast<float>(i) / kRoundSegments;
+        const float t1 = static_cast<float>(i + 1) / kRoundSegments;
+        const Vec3 d0 = around(t0), d1 = around(t1);
+        const MeshVertex b0{d0 * 0.5f + Vec3{0, -0.5f, 0}, d0, t0, 0};
+        const MeshVertex b1{d1 * 0.5f + Vec3{0, -0.5f, 0}, d1, t1, 0};
+        const MeshVertex t0v{d0 * 0.5f + Vec3{0, 0.5f, 0}, d0, t0, 1};
+        const MeshVertex t1v{d1 * 0.5f + Vec3{0, 0.5f, 0}, d1, t1, 1};
+        const Vec3 side = around((t0 + t1) / 2);
+        g.addTriangle(b0, b1, t1v, side);
+        g.addTriangle(b0, t1v, t0v, side);
+        for (const float y : {-0.5f, 0.5f}) {
+            const Vec3 n = y > 0 ? Vec3::up() : Vec3::down();
+            auto capVertex = [&](Vec3 d) { return MeshVertex{d * 0.5f + Vec3{0, y, 0}, n, d.x * 0.5f + 0.5f, d.z * 0.5f + 0.5f}; };
+            g.addTriangle(MeshVertex{{0, y, 0}, n, 0.5f, 0.5f}, capVertex(d0), capVertex(d1), n);
+        }
+    }
+    return g;
+}
+
+MeshGeometry sphere() {
+    MeshGeometry g;
+    g.closed = true;
+    auto point = [](float turn, float ring) {
+        const float polar = ring / kSphereRings * eng::kPi;  // 0 at the top
+        const Vec3 d = around(turn) * std::sin(polar) + Vec3{0, std::cos(polar), 0};
+        return MeshVertex{d * 0.5f, d, turn, 1 - ring / kSphereRings};
+    };
+    for (int r = 0; r < kSphereRings; ++r)
+        for (int i = 0; i < kRoundSegments; ++i) {
+            const float t0 = static_cast<float>(i) / kRoundSegments;
+            const float t1 = static_cast<float>(i + 1) / kRoundSegments;
+            const auto r0 = static_cast<float>(r), r1 = static_cast<float>(r + 1);
+            const MeshVertex a = point(t0, r0), b = point(t1, r0), c = point(t1, r1), d = point(t0, r1);
+            const Vec3 out = eng::normalized(a.normal + b.normal + c.normal + d.normal);
+            if (r > 0) g.addTriangle(a, b, c, out);  // the top and bottom rings close in one point
+            if (r + 1 < kSphereRings) g.addTriangle(a, c, d, out);
+        }
+    return g;
+}
+
+}  // namespace
+
+void MeshGeometry::addTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, eng::Vec3 outward) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    const bool clockwiseFromOutside = eng::dot(eng::cross(b.position - a.position, c.position - a.position), outward) >= 0;
+    vertices.push_back(a);
+    vertices.push_back(clockwiseFromOutside ? b : c);
+    vertices.push_back(clockwiseFromOutside ? c : b);
+    indices.insert(indices.end(), {base, base + 1, base + 2});
+}
+
+MeshGeometry primitiveGeometry(eng::MeshShape shape) {
+    switch (shape) {
+        case eng::MeshShape::Quad: return quad();
+        case eng::MeshShape::Box: return box();
+        case eng::MeshShape::Cylinder: return cylinder();
+        case eng::MeshShape::Sphere: return sphere();
+        case eng::MeshShape::Custom: break;
+    }
+    return {};
+}
+
+MeshGeometry customGeometry(const eng::Mesh& mesh, std::size_t& dropped) {
+    MeshGeometry g;
+    dropped = 0;
+    const std::size_t count = mesh.vertices.size();
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const std::uint32_t ia = mesh.triangles[i], ib = mesh.triangles[i + 1], ic = mesh.triangles[i + 2];
+        if (ia >= count || ib >= count || ic >= count) {
+            ++dropped;
+            continue;
+        }
+        const Vec3 a = mesh.vertices[ia], b = mesh.vertices[ib], c = mesh.vertices[ic];
+        const Vec3 n = eng::normalized(eng::cross(b - a, c - a));
+        // Project along the axis the face looks down most, so a texture is stretched the least.
+        const float ax = std::abs(n.x), ay = std::abs(n.y), az = std::abs(n.z);
+        auto uv = [&](Vec3 p) -> std::pair<float, float> {
+            if (ax >= ay && ax >= az) return {p.z, p.y};
+            if (ay >= az) return {p.x, p.z};
+            return {p.x, p.y};
+        };
+        const auto [ua, va] = uv(a);
+        const auto [ub, vb] = uv(b);
+        const auto [uc, vc] = uv(c);
+        const auto base = static_cast<std::uint32_t>(g.vertices.size());
+        g.vertices.push_back({a, n, ua, va});
+        g.vertices.push_back({b, n, ub, vb});
+        g.vertices.push_back({c, n, uc, vc});
+        g.indices.insert(g.indices.end(), {base, base + 1, base + 2});
+    }
+    return g;
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/media/mesh.h"
+#include "engine/math/vec3.h"
+
+namespace app {
+
+/// One corner of a triangle as the renderer uploads it.
+struct MeshVertex {
+    eng::Vec3 position;
+    eng::Vec3 normal;
+    float u = 0, v = 0;
+};
+
+/// Triangles ready for the GPU. Front faces wind clockwise as seen from outside (the convention the
+/// game's meshes were made with); `closed` shapes can have their back faces culled.
+struct MeshGeometry {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    bool closed = false;
+
+    /// Adds the triangle a, b, c, wound so that its front faces `outward`.
+    void addTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, eng::Vec3 outward);
+};
+
+/// The built-in shapes, each fitting the unit cube centred on the origin: Quad is 1 x 1 in the XY
+/// plane facing -Z (towards a camera looking along +Z); Box is the cube; Cylinder stands along Y,
+/// 1 across and 1 high; Sphere is 1 across. Called once per shape by the mesh cache.
+MeshGeometry primitiveGeometry(eng::MeshShape shape);
+
+/// A Custom mesh's triangles with a flat normal per face and texture coordinates projected along the
+/// face's main axis. Triangles whose indices reach outside the vertices are dropped (counted in
+/// `dropped`), so a broken mesh draws what it can.
+MeshGeometry customGeometry(const eng::Mesh& mesh, std::size_t& dropped);
+
+}  // namespace app

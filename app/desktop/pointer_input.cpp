@@ -1,0 +1,113 @@
+#include "app/desktop/pointer_input.h"
+
+#include "app/desktop/canvas_walk.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/joystick/virtual_joystick.h"
+
+namespace app {
+
+namespace {
+
+eng::Button* buttonAtOrAbove(const eng::Object* object) {
+    for (; object; object = object->parent())
+        if (auto* button = object->getComponent<eng::Button>(); isShown(button)) return button;
+    return nullptr;
+}
+
+}  // namespace
+
+PointerInput::Hit PointerInput::hitTest(eng::Vec2 canvasPoint) const {
+    const eng::Scene* scene = runtime_.activeScene();
+    if (!scene) return {};
+    const eng::Object* top = nullptr;
+    forEachCanvasObject(*scene, [&](const eng::Object& object) {
+        const auto* rect = object.getComponent<eng::RectTransform>();
+        if (!rect || !rect->contains(canvasPoint)) return;
+        if (isShown(object.getComponent<eng::Image>()) || isShown(object.getComponent<eng::Button>()) ||
+            isShown(object.getComponent<plat::VirtualJoystick>()))
+            top = &object;
+    });
+    if (!top) return {};
+    if (auto* stick = top->getComponent<plat::VirtualJoystick>(); isShown(stick)) return {nullptr, stick};
+    return {buttonAtOrAbove(top), nullptr};
+}
+
+void PointerInput::down(std::int64_t pointer, eng::Vec2 canvasPoint) {
+    dropVanished();
+    if (holds_.contains(pointer)) up(pointer, std::nullopt);  // a press we never saw end
+    const Hit hit = hitTest(canvasPoint);
+    if (hit.stick && hit.stick->pointerDown(canvasPoint)) {
+        holds_[pointer] = {nullptr, hit.stick};
+    } else if (hit.button) {
+        holds_[pointer] = {hit.button, nullptr};
+        hit.button->pointerDown();
+    }
+    rebuildPressed();
+}
+
+void PointerInput::move(std::int64_t pointer, eng::Vec2 canvasPoint) {
+    dropVanished();
+    if (auto it = holds_.find(pointer); it != holds_.end() && it->second.stick) it->second.stick->drag(canvasPoint);
+}
+
+void PointerInput::up(std::int64_t pointer, std::optional<eng::Vec2> canvasPoint) {
+    dropVanished();
+    const auto it = holds_.find(pointer);
+    if (it == holds_.end()) return;
+    const Hold hold = it->second;
+    holds_.erase(it);
+    rebuildPressed();
+    if (hold.stick) hold.stick->pointerUp();
+    if (hold.button) {
+        hold.button->pointerUp();
+        // The handlers may have changed the scene; look again before clicking.
+        if (canvasPoint && hitTest(*canvasPoint).button == hold.button) hold.button->click();
+    }
+}
+
+void PointerInput::cancelAll() {
+    dropVanished();
+    const auto holds = holds_;
+    holds_.clear();
+    pressed_.clear();
+    for (const auto& [pointer, hold] : holds) {
+        if (hold.stick) hold.stick->pointerUp();
+        if (hold.button) hold.button->pointerUp();
+    }
+}
+
+bool PointerInput::dragsStick() const {
+    return std::any_of(holds_.begin(), holds_.end(), [](const auto& h) { return h.second.stick != nullptr; });
+}
+
+void PointerInput::dropVanished() {
+    if (holds_.empty()) return;
+    std::unordered_set<const eng::Component*> alive;
+    if (const eng::Scene* scene = runtime_.activeScene())
+        forEachCanvasObject(*scene, [&](const eng::Object& object) {
+            if (auto* b = object.getComponent<eng::Button>(); isShown(b)) alive.insert(b);
+            if (auto* s = object.getComponent<plat::VirtualJoystick>(); isShown(s)) alive.insert(s);
+        });
+    std::erase_if(holds_, [&](const auto& item) {
+        const Hold& h = item.second;
+        return !alive.contains(h.button ? static_cast<const eng::Component*>(h.button) : h.stick);
+    });
+    rebuildPressed();
+}
+
+void PointerInput::rebuildPressed() {
+    pressed_.clear();
+    for (const auto& [pointer, hold] : holds_)
+        if (hold.button) pressed_.insert(hold.button);
+}
+
+}  // namespace app

@@ -1,0 +1,231 @@
+#include "app/desktop/world_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/canvas_walk.h"
+#include "app/desktop/color_ops.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/math/scalar.h"
+#include "engine/media/camera.h"
+#include "engine/media/material.h"
+#include "engine/media/renderers.h"
+#include "engine/media/shaders.h"
+#include "engine/ui/canvas.h"
+
+namespace app {
+
+namespace {
+
+// One afternoon sun for every scene, from the front left and high, so faces facing the usual
+// camera read apart.
+const eng::Vec3 kSunDirection = eng::normalized(eng::Vec3{-0.45f, 0.78f, -0.42f});
+constexpr eng::Color kSunColor{0.78f, 0.74f, 0.66f, 1};
+constexpr eng::Color kSkyAmbient{0.50f, 0.56f, 0.66f, 1};
+constexpr eng::Color kGroundAmbient{0.30f, 0.28f, 0.26f, 1};
+// Fog reaches almost full strength at the far plane: the end of the view fades, never cuts off.
+constexpr float kFogAtFarPlane = 2.1f;
+
+void setColor(GLint location, eng::Color c) { glUniform3f(location, c.r, c.g, c.b); }
+void setVec3(GLint location, eng::Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
+
+}  // namespace
+
+WorldRenderer::WorldRenderer(eng::Log& log, GpuMeshes& meshes, GpuTextures& textures)
+    : log_(log),
+      meshes_(meshes),
+      textures_(textures),
+      surface_(kSurfaceVertexShader, kSurfaceFragmentShader, "surface"),
+      sky_(kSkyVertexShader, kSkyFragmentShader, "sky"),
+      skyVao_(gl::genVertexArray()),
+      instanceBuffer_(gl::genBuffer()) {}
+
+SurfaceStyle WorldRenderer::styleOf(const std::string& shader) {
+    if (shader == eng::kStandardShader) return SurfaceStyle::Lit;
+    if (shader == eng::kFacadeShader) return SurfaceStyle::Facade;
+    if (shader == eng::kUnlitShader) return SurfaceStyle::Unlit;
+    if (shader == eng::kSpriteShader) return SurfaceStyle::Sprite;
+    if (unknownShaders_.insert(shader).second)
+        log_.warning("Renderer: no shader '" + shader + "'; materials naming it are drawn with " + eng::kStandardShader);
+    return SurfaceStyle::Lit;
+}
+
+void WorldRenderer::collect(const eng::Object& object, const Mat4& parentWorld, eng::Vec3 eye) {
+    if (!object.activeInHierarchy()) return;
+    const Mat4 world = parentWorld * localMatrix(object.transform());
+    addMesh(object, world, eye);
+    addSprite(object, world, eye);
+    for (std::size_t i = 0; i < object.childCount(); ++i) collect(*object.child(i), world, eye);
+}
+
+void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, eng::Vec3 eye) {
+    const auto* renderer = object.getComponent<eng::MeshRenderer>();
+    if (!isShown(renderer)) return;
+    const auto* filter = object.getComponent<eng::MeshFilter>();
+    const GpuMesh* mesh = filter ? meshes_.get(filter->mesh) : nullptr;
+    if (!mesh) return;
+    const eng::Material& material = renderer->material;
+    const BatchKey key{mesh, textures_.get(material.mainTexture), styleOf(material.shader)};
+    Instance instance{};
+    std::copy(world.m.begin(), world.m.end(), instance.model);
+    const eng::Color c = material.color;
+    instance.color[0] = c.r, instance.color[1] = c.g, instance.color[2] = c.b, instance.color[3] = c.a;
+    if (c.a < 0.999f || key.style == SurfaceStyle::Sprite) {
+        blended_.push_back({key, instance, {0, 0, 1, 1}, eng::distance(world.transformPoint({}), eye)});
+    } else {
+        batches_[key].push_back(instance);
+    }
+}
+
+void WorldRenderer::addSprite(const eng::Object& object, const Mat4& world, eng::Vec3 eye) {
+    const auto* renderer = object.getComponent<eng::SpriteRenderer>();
+    if (!isShown(renderer) || !renderer->sprite) return;
+    const eng::Sprite& sprite = *renderer->sprite;
+    const eng::Vec2 size = sprite.worldSize();
+    const eng::Vec2 pivot = sprite.pivot();
+    // The unit quad, scaled to the sprite's size and shifted so that its pivot sits on the object.
+    const Mat4 placed = world * Mat4::trs({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0}, eng::Quat::identity(),
+                                          {size.x, size.y, 1});
+    Instance instance{};
+    std::copy(placed.m.begin(), placed.m.end(), instance.model);
+    const eng::Color c = tinted(renderer->color, renderer->material.color);
+    instance.color[0] = c.r, instance.color[1] = c.g, instance.color[2] = c.b, instance.color[3] = c.a;
+    const auto& texture = sprite.texture();
+    const eng::Rect r = sprite.rect();
+    const auto w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    blended_.push_back({{&meshes_.quad(), textures_.get(texture), SurfaceStyle::Sprite},
+                        instance,
+                        {r.x / w, r.y / h, r.width / w, r.height / h},
+                        eng::distance(placed.transformPoint({}), eye)});
+}
+
+WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
+    WorldStats stats;
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const eng::Camera* camera = eng::Camera::main(scene);
+    if (!camera) return stats;
+
+    const Mat4 cameraWorld = worldMatrix(camera->transform());
+    const eng::Vec3 eye = cameraWorld.transformPoint({});
+    const Mat4 viewProjection =
+        Mat4::perspective(camera->fieldOfView, aspect, camera->nearClipPlane, camera->farClipPlane) *
+        Mat4::view(eye, camera->transform().rotation());
+
+    for (auto& [key, instances] : batches_) instances.clear();
+    blended_.clear();
+    for (const auto& root : scene.roots())
+        if (!root->getComponent<eng::Canvas>()) collect(*root, Mat4::identity(), eye);
+    std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+
+    // Every instance of the frame goes up in one buffer; each draw points into its part of it.
+    upload_.clear();
+    for (const auto& [key, instances] : batches_) upload_.insert(upload_.end(), instances.begin(), instances.end());
+    for (const Blended& b : blended_) upload_.push_back(b.instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data(), GL_STREAM_DRAW);
+
+    const eng::Color background = camera->backgroundColor;
+    const eng::Color horizon = mix(background, eng::Color::white(), 0.6f);
+    surface_.use();
+    setSurfaceUniforms(viewProjection, eye, kFogAtFarPlane / std::max(camera->farClipPlane, 1.0f), horizon);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CW);
+    glActiveTexture(GL_TEXTURE0);
+
+    std::size_t first = 0;
+    glUniform4f(surface_.uniform("uUvRect"), 0, 0, 1, 1);
+    for (const auto& [key, instances] : batches_) {
+        if (instances.empty()) continue;
+        key.mesh->closed ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        glUniform1i(surface_.uniform("uStyle"), static_cast<int>(key.style));
+        glBindTexture(GL_TEXTURE_2D, key.texture);
+        glBindVertexArray(key.mesh->vao.id());
+        bindInstances(first);
+        glDrawElementsInstanced(GL_TRIANGLES, key.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(instances.size()));
+        first += instances.size();
+        ++stats.drawCalls;
+        stats.instances += static_cast<int>(instances.size());
+    }
+
+    // The sky after the opaque meshes: it only fills the pixels they left at the far plane.
+    drawSky(*camera, cameraWorld, aspect);
+
+    surface_.use();
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // alpha stays opaque
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (const Blended& b : blended_) {
+        glUniform1i(surface_.uniform("uStyle"), static_cast<int>(b.key.style));
+        glUniform4f(surface_.uniform("uUvRect"), b.uv.x, b.uv.y, b.uv.width, b.uv.height);
+        glBindTexture(GL_TEXTURE_2D, b.key.texture);
+        glBindVertexArray(b.key.mesh->vao.id());
+        bindInstances(first++);
+        glDrawElementsInstanced(GL_TRIANGLES, b.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        ++stats.drawCalls;
+        ++stats.instances;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    std::erase_if(batches_, [](const auto& item) { return item.second.empty(); });
+    return stats;
+}
+
+void WorldRenderer::bindInstances(std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const std::size_t base = first * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(kAttribModel + column);
+        glVertexAttribPointer(kAttribModel + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + column * 4 * sizeof(float)));
+        glVertexAttribDivisor(kAttribModel + column, 1);
+    }
+    glEnableVertexAttribArray(kAttribColor);
+    glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+    glVertexAttribDivisor(kAttribColor, 1);
+}
+
+void WorldRenderer::setSurfaceUniforms(const Mat4& viewProjection, eng::Vec3 eye, float fogDensity, eng::Color fogColor) {
+    glUniformMatrix4fv(surface_.uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    glUniform1i(surface_.uniform("uTexture"), 0);
+    setVec3(surface_.uniform("uEye"), eye);
+    setVec3(surface_.uniform("uSunDirection"), kSunDirection);
+    setColor(surface_.uniform("uSunColor"), kSunColor);
+    setColor(surface_.uniform("uSkyAmbient"), kSkyAmbient);
+    setColor(surface_.uniform("uGroundAmbient"), kGroundAmbient);
+    setColor(surface_.uniform("uFogColor"), fogColor);
+    glUniform1f(surface_.uniform("uFogDensity"), fogDensity);
+}
+
+void WorldRenderer::drawSky(const eng::Camera& camera, const Mat4& cameraWorld, float aspect) {
+    const eng::Color background = camera.backgroundColor;
+    const eng::Color horizon = mix(background, eng::Color::white(), 0.6f);
+    sky_.use();
+    const float tanHalf = std::tan(camera.fieldOfView * eng::kDeg2Rad / 2);
+    setVec3(sky_.uniform("uRight"), eng::normalized(cameraWorld.transformDirection(eng::Vec3::right())));
+    setVec3(sky_.uniform("uUp"), eng::normalized(cameraWorld.transformDirection(eng::Vec3::up())));
+    setVec3(sky_.uniform("uForward"), eng::normalized(cameraWorld.transformDirection(eng::Vec3::forward())));
+    glUniform2f(sky_.uniform("uTanHalf"), tanHalf * aspect, tanHalf);
+    setColor(sky_.uniform("uZenith"), mix(background, eng::Color::black(), 0.15f));
+    setColor(sky_.uniform("uHorizon"), horizon);
+    setColor(sky_.uniform("uGround"), mix(horizon, {0.35f, 0.35f, 0.36f, 1}, 0.5f));
+    setVec3(sky_.uniform("uSunDirection"), kSunDirection);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace app

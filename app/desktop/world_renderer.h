@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/desktop/gl_program.h"
+#include "app/desktop/gpu_meshes.h"
+#include "app/desktop/gpu_textures.h"
+#include "app/desktop/mat4.h"
+#include "app/desktop/world_shaders.h"
+#include "engine/device/log.h"
+#include "engine/math/color.h"
+#include "engine/ui/rect.h"
+
+namespace eng {
+class Camera;
+class Object;
+class Scene;
+}  // namespace eng
+
+namespace app {
+
+/// What one frame cost the GPU side: draw calls and the mesh instances they drew.
+struct WorldStats {
+    int drawCalls = 0;
+    int instances = 0;
+};
+
+/// Draws the 3D world of a scene as its main camera sees it: every shown MeshRenderer (with the mesh
+/// of the MeshFilter beside it) and SpriteRenderer, lit by one sun with a soft sky and ground ambient,
+/// fading into distance fog, over a sky gradient made from the camera's background colour.
+///
+/// Meshes that share a mesh, texture and shader are drawn together in one instanced call, however many
+/// objects show them, so a city of thousands of boxes costs a handful of calls. Materials with alpha
+/// below 1 (and sprites) are drawn after, farthest first, blended.
+class WorldRenderer {
+public:
+    WorldRenderer(eng::Log& log, GpuMeshes& meshes, GpuTextures& textures);
+
+    /// Draws into the current framebuffer's viewport, which has `aspect` width / height. With no main
+    /// camera (nothing tagged "MainCamera" with an enabled Camera) the view stays black, as a phone shows it.
+    WorldStats draw(const eng::Scene& scene, float aspect);
+
+private:
+    struct Instance {
+        float model[16];
+        float color[4];
+    };
+    struct BatchKey {
+        const GpuMesh* mesh;
+        GLuint texture;
+        SurfaceStyle style;
+        friend auto operator<=>(const BatchKey&, const BatchKey&) = default;
+    };
+    // A blended draw: one instance, with its own texture rectangle (sprites show part of a texture).
+    struct Blended {
+        BatchKey key;
+        Instance instance;
+        eng::Rect uv;
+        float distance;
+    };
+
+    void collect(const eng::Object& object, const Mat4& parentWorld, eng::Vec3 eye);
+    void addMesh(const eng::Object& object, const Mat4& world, eng::Vec3 eye);
+    void addSprite(const eng::Object& object, const Mat4& world, eng::Vec3 eye);
+    SurfaceStyle styleOf(const std::string& shader);
+    void drawSky(const eng::Camera& camera, const Mat4& cameraWorld, float aspect);
+    void setSurfaceUniforms(const Mat4& viewProjection, eng::Vec3 eye, float fogDensity, eng::Color fogColor);
+    void bindInstances(std::size_t first);
+
+    eng::Log& log_;
+    GpuMeshes& meshes_;
+    GpuTextures& textures_;
+    GlProgram surface_;
+    GlProgram sky_;
+    GlVertexArray skyVao_;
+    GlBuffer instanceBuffer_;
+    std::map<BatchKey, std::vector<Instance>> batches_;  // kept between frames for their capacity
+    std::vector<Blended> blended_;
+    std::vector<Instance> upload_;
+    std::set<std::string> unknownShaders_;
+};
+
+}  // namespace app

@@ -1,0 +1,130 @@
+#include "app/desktop/world_shaders.h"
+
+namespace app {
+
+const char* const kSurfaceVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec4 uUvRect;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    // Normals go through the inverse transpose; for scale-then-rotate placements that is the model
+    // matrix with each axis divided by its squared scale, which costs no matrix inverse per vertex.
+    mat3 m = mat3(aModel);
+    vec3 squaredScale = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
+    vNormal = m * (aNormal / squaredScale);
+    vWorld = world.xyz;
+    vUv = uUvRect.xy + aUv * uUvRect.zw;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSurfaceFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uStyle;
+uniform vec3 uEye;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+
+// Windows over the side faces: bays of 2.6 units along the face, storeys of 3.2 units.
+vec3 facade(vec3 albedo, vec3 n, vec3 p, out float glow) {
+    glow = 0.0;
+    if (abs(n.y) > 0.5) return albedo * 0.85;
+    float along = abs(n.x) > abs(n.z) ? p.z : p.x;
+    vec2 cell = vec2(along / 2.6, p.y / 3.2);
+    vec2 f = fract(cell);
+    vec2 w = fwidth(cell);
+    vec2 lo = smoothstep(vec2(0.2, 0.3) - w, vec2(0.2, 0.3) + w, f);
+    vec2 hi = 1.0 - smoothstep(vec2(0.8, 0.85) - w, vec2(0.8, 0.85) + w, f);
+    float window = lo.x * lo.y * hi.x * hi.y;
+    float h = hash(floor(cell) + floor(p.xz / 7.0));
+    vec3 glass = mix(vec3(0.10, 0.13, 0.20), vec3(0.30, 0.40, 0.52), h);
+    if (h > 0.92) {
+        glass = vec3(0.95, 0.84, 0.55);
+        glow = window;
+    }
+    // Far away a bay covers a pixel or two: blend to the facade's average instead of shimmering.
+    float detail = clamp(1.6 - max(w.x, w.y) * 2.0, 0.0, 1.0);
+    glow *= detail;
+    vec3 pattern = mix(albedo, glass, window);
+    vec3 average = mix(albedo, vec3(0.18, 0.24, 0.34), 0.3);
+    return mix(average, pattern, detail);
+}
+
+vec3 fogged(vec3 color) {
+    float d = distance(vWorld, uEye) * uFogDensity;
+    return mix(color, uFogColor, 1.0 - exp(-d * d));
+}
+
+void main() {
+    vec4 base = texture(uTexture, vUv) * vColor;
+    if (uStyle == 3) {
+        if (base.a < 0.004) discard;
+        fragColor = base;
+        return;
+    }
+    if (uStyle == 2) {
+        fragColor = vec4(fogged(base.rgb), base.a);
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float glow = 0.0;
+    vec3 albedo = uStyle == 1 ? facade(base.rgb, n, vWorld, glow) : base.rgb;
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 lit = albedo * (ambient + uSunColor * max(dot(n, uSunDirection), 0.0));
+    fragColor = vec4(fogged(mix(lit, albedo, glow)), base.a);
+}
+)";
+
+const char* const kSkyVertexShader = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    // One triangle that covers the screen, at the far plane, so the sky only fills what is left.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragmentShader = R"(#version 330 core
+in vec2 vNdc;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec3 uForward;
+uniform vec2 uTanHalf;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDirection;
+out vec4 fragColor;
+void main() {
+    vec3 ray = normalize(uForward + vNdc.x * uTanHalf.x * uRight + vNdc.y * uTanHalf.y * uUp);
+    vec3 c = ray.y >= 0.0 ? mix(uHorizon, uZenith, pow(ray.y, 0.55)) : mix(uHorizon, uGround, clamp(-ray.y * 5.0, 0.0, 1.0));
+    float sun = max(dot(ray, uSunDirection), 0.0);
+    c += vec3(1.0, 0.9, 0.7) * (pow(sun, 400.0) * 0.8 + pow(sun, 12.0) * 0.15);
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+}  // namespace app

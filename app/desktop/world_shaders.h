@@ -1,0 +1,15 @@
+#pragma once
+
+namespace app {
+
+/// GLSL 3.30 sources of the world pass. `kSurface*` draw meshes (instanced: the model matrix and
+/// colour come per instance) in one of the styles of SurfaceStyle; `kSky*` fill what no mesh covers.
+extern const char* const kSurfaceVertexShader;
+extern const char* const kSurfaceFragmentShader;
+extern const char* const kSkyVertexShader;
+extern const char* const kSkyFragmentShader;
+
+/// The `uStyle` values of the surface shader.
+enum class SurfaceStyle : int { Lit = 0, Facade = 1, Unlit = 2, Sprite = 3 };
+
+}  // namespace app
