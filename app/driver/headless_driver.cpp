@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/driver/scene_input.h"
+#include "app/desktop/screenshooter.h"
 #include "app/driver/state_dump.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -185,7 +186,7 @@ HeadlessDriver::Result HeadlessDriver::execute(const ScriptCommand& command) {
         return std::nullopt;
     }
     if (verb == "dump") return dump(first);
-    if (verb == "shot") return scriptError("screenshots need the window front end, which this build does not have");
+    if (verb == "shot") return shot(first);
     // quit
     trace_.write("quit");
     return Stop{kOk, "quit"};
@@ -280,6 +281,13 @@ HeadlessDriver::Result HeadlessDriver::dump(const std::string& name) {
     if (hooks_.currentLevel) fields["level"] = hooks_.currentLevel();
     fields["objects"] = root ? describeObjects(*root) : describeObjects(*scene);
     trace_.write("state", fields);
+    return std::nullopt;
+}
+
+HeadlessDriver::Result HeadlessDriver::shot(const std::string& file) {
+    if (!shooter_) shooter_ = std::make_unique<Screenshooter>(runtime_);
+    if (std::optional<std::string> why = shooter_->shoot(file)) return scriptError("shot: " + *why);
+    trace_.write("shot", {{"file", file}});
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ class Object;
 }  // namespace eng
 
 namespace app {
+
+class Screenshooter;
 
 /// What the driver needs from the game itself (the game's own state lives above the engine).
 struct GameHooks {
@@ -69,6 +72,7 @@ private:
     Result setPref(const std::vector<std::string>& args);
     Result load(const std::string& scene);
     Result dump(const std::string& name);
+    Result shot(const std::string& file);
 
     static Result scriptError(std::string text) { return Stop{kScriptError, std::move(text)}; }
     static Result complaint(std::optional<std::string> text) {
@@ -81,6 +85,7 @@ private:
     GameHooks hooks_;
     bool quitRequested_ = false;
     std::vector<std::function<void()>> disconnects_;
+    std::unique_ptr<Screenshooter> shooter_;  // made on the first `shot`
 };
 
 }  // namespace app

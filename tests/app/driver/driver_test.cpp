@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stb_image.h>
+
+#include <cstdlib>
 #include <string>
 
 #include "driver_fixture.h"
@@ -163,7 +166,21 @@ TEST_F(HeadlessDriverTest, ScriptErrorsStopTheRunWithTheirLine) {
     EXPECT_EQ(records().size(), 1u) << "a script that can't be read runs nothing";
     EXPECT_EQ(records().back()["line"], 2);
     EXPECT_EQ(run("dump Ghost\n"), HeadlessDriver::kScriptError);
-    EXPECT_EQ(run("shot screen.png\n"), HeadlessDriver::kScriptError);
+}
+
+TEST_F(HeadlessDriverTest, ShotWritesTheCurrentFrameAsAPictureOfTheCanvasSize) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);  // no display needed, whatever this machine has
+    const std::string file = (data / "frame.png").string();
+    ASSERT_EQ(run("frames 1\nshot " + file + "\nmark after\n"), HeadlessDriver::kOk);
+    EXPECT_EQ(ofKind("shot").at(0)["file"], file);
+    int width = 0, height = 0, channels = 0;
+    ASSERT_TRUE(stbi_info(file.c_str(), &width, &height, &channels)) << "a PNG at " << file;
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+
+    const std::string nowhere = (data / "no" / "such" / "folder" / "frame.png").string();
+    EXPECT_EQ(run("shot " + nowhere + "\n"), HeadlessDriver::kScriptError);
+    EXPECT_EQ(records().back()["text"], "shot: cannot write " + nowhere);
 }
 
 TEST_F(HeadlessDriverTest, OtherFailuresEndWithExitCodeOne) {
