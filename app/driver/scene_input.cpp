@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "platform/joystick/virtual_joystick.h"
 #include "platform/messaging/messaging_service.h"
 
 namespace app {
@@ -25,9 +26,38 @@ std::optional<std::string> pressButton(eng::Runtime& runtime, const std::string&
     return std::nullopt;
 }
 
-std::optional<std::string> holdStick(eng::Runtime&, const std::string&, double, double) { return "PENDING: joystick"; }
-std::optional<std::string> releaseStick(eng::Runtime&, const std::string&) { return "PENDING: joystick"; }
+namespace {
 
+// The joystick on the first active object named `name`, or why there is none.
+plat::VirtualJoystick* findStick(eng::Runtime& runtime, const std::string& name, std::string& complaint) {
+    eng::Scene* scene = runtime.activeScene();
+    for (eng::Object* object : scene ? scene->findAll(name) : std::vector<eng::Object*>{})
+        if (auto* stick = object->getComponent<plat::VirtualJoystick>()) {
+            if (stick->isActiveAndEnabled()) return stick;
+            complaint = "the joystick '" + name + "' is switched off";
+            return nullptr;
+        }
+    complaint = "no active joystick named '" + name + "'";
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> holdStick(eng::Runtime& runtime, const std::string& name, double x, double y) {
+    std::string complaint;
+    plat::VirtualJoystick* stick = findStick(runtime, name, complaint);
+    if (!stick) return complaint;
+    stick->hold({static_cast<float>(x), static_cast<float>(y)});
+    return std::nullopt;
+}
+
+std::optional<std::string> releaseStick(eng::Runtime& runtime, const std::string& name) {
+    std::string complaint;
+    plat::VirtualJoystick* stick = findStick(runtime, name, complaint);
+    if (!stick) return complaint;
+    stick->release();
+    return std::nullopt;
+}
 std::optional<std::string> deliverPush(eng::Runtime& runtime, const std::vector<std::string>& args) {
     auto* messaging = runtime.services().find<plat::MessagingService>();
     if (!messaging) return "push: this run has no messaging service";

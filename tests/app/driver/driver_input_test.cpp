@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "platform/analytics_service/analytics_service.h"
+#include "platform/joystick/virtual_joystick.h"
 #include "platform/messaging/messaging_service.h"
 
 namespace app {
@@ -118,6 +119,47 @@ TEST_F(DriverInputTest, DumpShowsWhatTheUiShows) {
 TEST_F(DriverInputTest, PushDeliversAMessageToTheGameWithItsDataInOrder) {
     ASSERT_EQ(run("push tapped promo url=https://example.test/a b=2\nframes 2\n"), HeadlessDriver::kOk);
     EXPECT_EQ(logTexts(), (std::vector<std::string>{"push from promo (tapped) url=https://example.test/a b=2"}));
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+class DriverStickTest : public testing::DriverTest {
+protected:
+    void SetUp() override {
+        scenes.emplace_back("Field", [](eng::Scene& s) {
+            eng::Object* walker = s.createObject("walker");
+            auto* stick = s.createObject("playerjoystick")->addComponent<plat::VirtualJoystick>();
+            stick->controlled = walker;
+            stick->verticalSpeed = 6;
+        });
+    }
+};
+
+TEST_F(DriverStickTest, StickHoldsTheJoystickEveryFrameUntilUnstick) {
+    int moved = 0, ended = 0;
+    std::string lastName;
+    const auto movedId = plat::VirtualJoystick::subscribeMoved([&](const std::string& name, const eng::Vec2&) {
+        ++moved;
+        lastName = name;
+    });
+    const auto endedId = plat::VirtualJoystick::subscribeMoveEnded([&](const std::string&, const eng::Vec2&) { ++ended; });
+    const int code = run("stick playerjoystick 0 1\nframes 60\nunstick playerjoystick\nframes 10\ndump walker\n");
+    plat::VirtualJoystick::unsubscribeMoved(movedId);
+    plat::VirtualJoystick::unsubscribeMoveEnded(endedId);
+
+    ASSERT_EQ(code, HeadlessDriver::kOk);
+    EXPECT_EQ(moved, 60);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(lastName, "playerjoystick");
+    const auto z = ofKind("state").at(0)["objects"][0]["pos"][2].get<double>();
+    EXPECT_NEAR(z, 6.0, 0.01) << "one second at full forward deflection and 6 units a second";
+
+    EXPECT_EQ(run("stick nobody 1 0\n"), HeadlessDriver::kScriptError);
+    EXPECT_EQ(records().back()["text"], "no active joystick named 'nobody'");
 }
 
 }  // namespace
