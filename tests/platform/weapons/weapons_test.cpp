@@ -42,9 +42,9 @@ protected:
 };
 
 struct WeaponsTest : ::testing::Test {
+    std::vector<std::string> sounds;  // before the runtime: its teardown still reports stops
     eng::Runtime runtime;
     eng::Scene* scene = nullptr;
-    std::vector<std::string> sounds;
 
     void SetUp() override {
         runtime.services().emplace<eng::MediaEvents>().audio.connect([this](const eng::AudioEvent& e) {
