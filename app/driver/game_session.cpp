@@ -3,6 +3,7 @@
 #include "app/driver/platform_services.h"
 #include "engine/core/runtime.h"
 #include "game/consent/a_game_utils.h"
+#include "game/level/global_scripts.h"
 #include "game/scenes/build_list.h"
 
 namespace app {
@@ -19,7 +20,7 @@ std::unique_ptr<eng::Runtime> makeGameRuntime(CommandLine& line) {
     return runtime;
 }
 
-GameHooks gameHooks() { return {}; }
+GameHooks gameHooks() { return {currentLevelIndex, setCurrentLevelIndex}; }
 
 int runGameScript(CommandLine& line, const Script& script, std::ostream& traceOut) {
     std::unique_ptr<eng::Runtime> runtime = makeGameRuntime(line);
