@@ -10,6 +10,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
+#include "support/live_scene.h"
+#include "support/static_ground.h"
 
 namespace eng::testing {
 
@@ -37,22 +39,13 @@ struct PhysicsFixture : ::testing::Test {
     std::vector<std::string> journal;
 
     void SetUp() override {
-        runtime.scenes().addScene("Physics", [](Scene&) {});
-        runtime.scenes().loadScene(0);
-        runtime.step();
-        scene = runtime.activeScene();
+        scene = &liveEmptyScene(runtime, "Physics");
     }
 
     /// Seconds of game time, as frames of the fixed headless step.
     void run(float seconds) { runtime.step(static_cast<int>(seconds * 60 + 0.5f)); }
 
-    /// A static floor whose top face is at y = 0.
-    Object* ground(float size = 100) {
-        Object* g = scene->createObject("ground");
-        g->transform().setPosition({0, -0.5f, 0});
-        g->addComponent<BoxCollider>(Vec3{size, 1, size});
-        return g;
-    }
+    Object* ground(float size = 100) { return staticGround(*scene, size); }
     Object* ball(const std::string& name, Vec3 at, float radius = 0.5f) {
         Object* b = scene->createObject(name);
         b->transform().setPosition(at);

@@ -10,6 +10,7 @@
 #include "engine/device/log.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/joystick/virtual_joystick.h"
+#include "support/live_scene.h"
 
 namespace plat {
 namespace {
@@ -37,10 +38,7 @@ struct VirtualJoystickTest : ::testing::Test {
     VirtualJoystick::Event::Connection movedId = 0, endedId = 0;
 
     void SetUp() override {
-        runtime.scenes().addScene("Stick", [](eng::Scene&) {});
-        runtime.scenes().loadScene(0);
-        runtime.step();
-        scene = runtime.activeScene();
+        scene = &eng::testing::liveEmptyScene(runtime, "Stick");
         player = scene->createObject("robot");
         eng::Object* pad = scene->createObject("playerjoystick");
         auto* rect = pad->addComponent<eng::RectTransform>();

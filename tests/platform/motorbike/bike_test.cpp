@@ -6,6 +6,8 @@
 #include "engine/physics/rigid_body.h"
 #include "platform/motorbike/bike_camera.h"
 #include "platform/motorbike/bike_controller.h"
+#include "support/live_scene.h"
+#include "support/static_ground.h"
 
 namespace plat {
 namespace {
@@ -22,13 +24,8 @@ struct BikeTest : ::testing::Test {
     BikeCamera* chase = nullptr;
 
     void SetUp() override {
-        runtime.scenes().addScene("Road", [](eng::Scene&) {});
-        runtime.scenes().loadScene(0);
-        runtime.step();
-        scene = runtime.activeScene();
-        eng::Object* ground = scene->createObject("ground");
-        ground->transform().setPosition({0, -0.5f, 0});
-        ground->addComponent<eng::BoxCollider>(Vec3{400, 1, 400});
+        scene = &eng::testing::liveEmptyScene(runtime, "Road");
+        eng::testing::staticGround(*scene, 400);
 
         bike = scene->createObject("bike");
         bike->transform().setPosition({0, 0.5f, 0});

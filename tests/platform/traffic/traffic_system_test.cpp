@@ -11,6 +11,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "platform/traffic/traffic_system.h"
+#include "support/live_scene.h"
 
 namespace plat {
 namespace {
@@ -27,10 +28,7 @@ struct TrafficTest : ::testing::Test {
     std::vector<eng::Object*> cars;
 
     void SetUp() override {
-        runtime.scenes().addScene("City", [](eng::Scene&) {});
-        runtime.scenes().loadScene(0);
-        runtime.step();
-        scene = runtime.activeScene();
+        scene = &eng::testing::liveEmptyScene(runtime, "City");
     }
     /// Cars at these distances along the loop, then the traffic system, started by one frame.
     void drive(const std::vector<float>& at) {

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/device/log.h"
 #include "platform/tween/tween.h"
+#include "support/live_scene.h"
 
 namespace plat {
 namespace {
@@ -34,10 +35,7 @@ struct TweenTest : ::testing::Test {
     eng::Scene* scene = nullptr;
     eng::Object* button = nullptr;
     void SetUp() override {
-        runtime.scenes().addScene("Menu", [](eng::Scene&) {});
-        runtime.scenes().loadScene(0);
-        runtime.step();
-        scene = runtime.activeScene();
+        scene = &eng::testing::liveEmptyScene(runtime, "Menu");
         button = scene->createObject("Play");
         button->transform().setLocalPosition({-800, 40, 3});
     }

@@ -7,6 +7,8 @@
 #include "engine/ui/button.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/pedal_controls.h"
+#include "support/live_scene.h"
+#include "support/static_ground.h"
 
 namespace plat {
 namespace {
@@ -21,13 +23,8 @@ struct CarControllerTest : ::testing::Test {
     eng::RigidBody* body = nullptr;
 
     void SetUp() override {
-        runtime.scenes().addScene("Road", [](eng::Scene&) {});
-        runtime.scenes().loadScene(0);
-        runtime.step();
-        scene = runtime.activeScene();
-        eng::Object* ground = scene->createObject("ground");
-        ground->transform().setPosition({0, -0.5f, 0});
-        ground->addComponent<eng::BoxCollider>(Vec3{400, 1, 400});
+        scene = &eng::testing::liveEmptyScene(runtime, "Road");
+        eng::testing::staticGround(*scene, 400);
 
         car = scene->createObject("car");
         car->transform().setPosition({0, 0.6f, 0});

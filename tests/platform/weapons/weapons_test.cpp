@@ -12,6 +12,7 @@
 #include "platform/weapons/damage_receiver.h"
 #include "platform/weapons/launcher.h"
 #include "platform/weapons/projectile.h"
+#include "support/live_scene.h"
 
 namespace plat {
 namespace {
@@ -50,10 +51,7 @@ struct WeaponsTest : ::testing::Test {
         runtime.services().emplace<eng::MediaEvents>().audio.connect([this](const eng::AudioEvent& e) {
             sounds.push_back(e.object + ":" + e.clip);
         });
-        runtime.scenes().addScene("Range", [](eng::Scene&) {});
-        runtime.scenes().loadScene(0);
-        runtime.step();
-        scene = runtime.activeScene();
+        scene = &eng::testing::liveEmptyScene(runtime, "Range");
     }
     /// A rocket template: a small ball flying without gravity.
     eng::Object* rocketTemplate(float damage) {
