@@ -47,9 +47,11 @@ static void watch(std::vector<std::function<void()>>& disconnects, eng::Signal<A
 
 void HeadlessDriver::observe() {
     eng::Log& log = runtime_.log();
-    const auto sink = log.addSink([this](const eng::LogLine& line) {
+    auto traceLine = [this](const eng::LogLine& line) {
         trace_.write("log", {{"level", eng::logLevelName(line.level)}, {"text", line.text}});
-    });
+    };
+    for (const eng::LogLine& line : log.setUpLines()) traceLine(line);  // frame 0: before the run began
+    const auto sink = log.addSink(traceLine);
     disconnects_.push_back([&log, sink] { log.removeSink(sink); });
 
     watch(disconnects_, runtime_.clock().timeScaleChanged,

@@ -30,6 +30,7 @@ void Runtime::stepMeasured(double measured) { runFrame(std::min(measured, kMaxFr
 
 // The one place that fixes the order of a frame.
 void Runtime::runFrame(double unscaledDelta, double realElapsed) {
+    if (clock_.frameCount() == 0) log_.endSetUp();
     clock_.beginFrame(unscaledDelta, realElapsed);
 
     // 1. A scene switch requested during the previous frame: the old scene's objects are destroyed,

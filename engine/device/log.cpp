@@ -14,7 +14,16 @@ std::string_view logLevelName(LogLevel level) {
     return "info";
 }
 
-void Log::write(LogLevel level, std::string_view text) { sinks_.emit(LogLine{level, std::string(text)}); }
+void Log::write(LogLevel level, std::string_view text) {
+    LogLine line{level, std::string(text)};
+    if (settingUp_) setUpLines_.push_back(line);
+    sinks_.emit(line);
+}
+
+void Log::endSetUp() {
+    settingUp_ = false;
+    setUpLines_ = {};
+}
 
 Log::Sink Log::stderrSink() {
     return [](const LogLine& line) {

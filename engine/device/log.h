@@ -37,8 +37,17 @@ public:
     /// A sink that prints "[level] text" to stderr.
     static Sink stderrSink();
 
+    /// The lines written while the run was being set up (settings read, stored settings opened), kept
+    /// until `endSetUp` so that a sink added just before the first frame (the headless trace) still
+    /// sees them.
+    const std::vector<LogLine>& setUpLines() const { return setUpLines_; }
+    /// Called by the runtime when its first frame begins; from then on no line is kept.
+    void endSetUp();
+
 private:
     Signal<LogLine> sinks_;
+    std::vector<LogLine> setUpLines_;
+    bool settingUp_ = true;
 };
 
 /// Keeps every line written to a log while it lives; tests compare the lines.

@@ -206,6 +206,14 @@ TEST_F(HeadlessDriverTest, LinksMailRequestsAndAdCallsOfTheGameAreTraced) {
                                       {"call", "showIconAd"}, {"index", 10}, {"object", "Out"}}));
 }
 
+TEST_F(HeadlessDriverTest, ThePassPhraseNeverReachesTheTrace) {
+    test::writeFile(data / "vorn17.ini",
+                    "[cipher]\npass_phrase = Zq7Xw9Lp3Rt5Vn1K\nthis line is broken Zq7Xw9Lp3Rt5Vn1K\n[app]\nproduct_name = Vorn17\n");
+    ASSERT_EQ(run("frames 2\ndump\n", startingAt("Outreach")), HeadlessDriver::kOk);
+    EXPECT_FALSE(ofKind("log").empty());
+    EXPECT_EQ(out.str().find("Zq7Xw9Lp3Rt5Vn1K"), std::string::npos);
+}
+
 TEST_F(HeadlessDriverTest, TheSameScriptAndSeedGiveTheSameTrace) {
     const std::string script = "wait 2\ndump\npref set Tank2 float 1.5\nload Beta\nframes 3\ndump\n";
     ASSERT_EQ(run(script, {}, {}, 99), HeadlessDriver::kOk);
