@@ -42,6 +42,15 @@ public:
     /// Degrees per second about the world's Y axis at full horizontal deflection.
     float turnSpeed = 90;
 
+    VirtualJoystick() = default;
+    /// A copy has the set-up and is not held.
+    VirtualJoystick(const VirtualJoystick& other)
+        : Component(other),
+          controlled(other.controlled),
+          verticalAxis(other.verticalAxis),
+          verticalSpeed(other.verticalSpeed),
+          turnSpeed(other.turnSpeed) {}
+
     const std::string& name() const;
     eng::Vec2 axis() const { return axis_; }
     bool isHeld() const { return held_; }

@@ -33,6 +33,19 @@ public:
     /// The box given to a car without a collider; it stands on the lane (its base at the lane's height).
     eng::Vec3 carSize{2, 1.5f, 4};
 
+    TrafficSystem() = default;
+    /// A copy has the settings and lanes; it takes on its cars when it starts.
+    TrafficSystem(const TrafficSystem& other)
+        : Component(other),
+          lanes(other.lanes),
+          carTag(other.carTag),
+          gap(other.gap),
+          acceleration(other.acceleration),
+          braking(other.braking),
+          cornerSlowdown(other.cornerSlowdown),
+          lookAhead(other.lookAhead),
+          carSize(other.carSize) {}
+
     struct Car {
         eng::Object* object;
         std::size_t lane;

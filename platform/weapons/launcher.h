@@ -36,6 +36,21 @@ public:
     /// Played once per shot on the AudioSource of the launcher's object, when it has one.
     std::shared_ptr<const eng::AudioClip> fireSound;
 
+    Launcher() = default;
+    /// A copy has the settings, a full magazine and no shot pending.
+    Launcher(const Launcher& other)
+        : Component(other),
+          fireRate(other.fireRate),
+          magazineSize(other.magazineSize),
+          reloadTime(other.reloadTime),
+          projectile(other.projectile),
+          projectilesPerShot(other.projectilesPerShot),
+          projectileSpeed(other.projectileSpeed),
+          spread(other.spread),
+          muzzleEffect(other.muzzleEffect),
+          muzzleEffectTime(other.muzzleEffectTime),
+          fireSound(other.fireSound) {}
+
     /// Fires once if the fire rate, the magazine and a reload in progress allow. Returns whether it fired.
     bool shoot();
     /// Rounds left in the magazine.

@@ -173,3 +173,22 @@ TEST_F(WeaponsTest, AProjectileDamagesTheReceiverItHitsOnceAndIsGoneAfterItsLife
 
 }  // namespace
 }  // namespace plat
+
+namespace plat {
+namespace {
+
+TEST_F(WeaponsTest, ACopiedLauncherStartsWithAFullMagazineWhateverTheOriginalWasDoing) {
+    CountingLauncher* gun = launcher(100);
+    gun->magazineSize = 1;
+    gun->reloadTime = 10;
+    ASSERT_TRUE(gun->shoot());
+    ASSERT_TRUE(gun->isReloading());
+    eng::Object* copy = scene->instantiate(gun->object());
+    auto* second = copy->getComponent<CountingLauncher>();
+    EXPECT_FALSE(second->isReloading());
+    EXPECT_EQ(second->ammo(), 1);
+    EXPECT_TRUE(second->shoot());
+}
+
+}  // namespace
+}  // namespace plat
