@@ -122,6 +122,9 @@ struct FaultCase {
     const char* logged;
 };
 
+// Test listings show the case's name rather than its bytes.
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
 class PromoServerFault : public PromoServer, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(PromoServerFault, AnswersEveryRequestThatWay) {
