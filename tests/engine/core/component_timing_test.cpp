@@ -30,8 +30,8 @@ struct Timed : Component {
 };
 
 struct ComponentTimingTest : ::testing::Test {
+    std::vector<std::string> journal;  // before the runtime: its teardown may still write here
     Runtime runtime;
-    std::vector<std::string> journal;
     Object* holder = nullptr;
     Timed* timed = nullptr;
 

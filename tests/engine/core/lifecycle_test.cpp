@@ -16,8 +16,8 @@ using Journal = std::vector<std::string>;
 
 // One scene whose content each test writes; the first frame loads it.
 struct LifecycleTest : ::testing::Test {
+    Journal journal;  // before the runtime: its teardown still writes here
     Runtime runtime;
-    Journal journal;
     std::function<void(Scene&)> content;
 
     Recorder* recorder(Object* o, bool enabled = true, bool recordFrames = true) {

@@ -15,8 +15,8 @@ using testing::Recorder;
 using Journal = std::vector<std::string>;
 
 struct SceneManagerTest : ::testing::Test {
+    Journal journal;  // before the runtime: its teardown still writes here
     Runtime runtime;
-    Journal journal;
     int builds = 0;
 
     void SetUp() override {
