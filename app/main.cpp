@@ -2,7 +2,9 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
+#include "app/desktop/desktop_app.h"
 #include "app/driver/command_line.h"
 #include "app/driver/game_session.h"
 #include "engine/core/runtime.h"
@@ -31,8 +33,8 @@ int runHeadless(app::CommandLine& line) {
     return app::runGameScript(line, script, line.trace.empty() ? std::cout : traceFile);
 }
 
-// Until the window exists, playing means watching the start scene run headless for six seconds.
-int runDemo(app::CommandLine& line) {
+// The game in a window, on the start scene, with the window's own settings file.
+int runWindow(app::CommandLine& line) {
     std::unique_ptr<eng::Runtime> runtime = app::makeGameRuntime(line);
     runtime->log().addSink(eng::Log::stderrSink());
     const std::optional<int> start = runtime->scenes().resolve(line.start);
@@ -40,9 +42,15 @@ int runDemo(app::CommandLine& line) {
         std::fprintf(stderr, "vorn17: no scene '%s' in the build list\n", line.start.c_str());
         return 2;
     }
-    runtime->scenes().loadScene(*start);
-    runtime->step(6 * 60);
-    return 0;
+    if (line.level) app::gameHooks().setLevel(*line.level);
+    eng::Paths& paths = runtime->device().paths();
+    try {
+        app::DesktopApp window(*runtime, app::DesktopSettings::load(paths.persistent(), paths.packaged(), runtime->log()));
+        return window.run(*start);
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "vorn17: cannot open the window: %s (--headless --script FILE plays without one)\n", e.what());
+        return 1;
+    }
 }
 
 }  // namespace
@@ -51,5 +59,5 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     std::optional<app::CommandLine> line = app::parseCommandLine(argc, argv, exitCode);
     if (!line) return exitCode;
-    return line->headless ? runHeadless(*line) : runDemo(*line);
+    return line->headless ? runHeadless(*line) : runWindow(*line);
 }

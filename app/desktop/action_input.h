@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/desktop/desktop_settings.h"
+#include "engine/ui/vec2.h"
+
+namespace eng {
+class Button;
+class Runtime;
+}  // namespace eng
+
+namespace plat {
+class VirtualJoystick;
+}
+
+namespace app {
+
+/// Keys and gamepad buttons working the game's on-screen controls, as a finger would.
+///
+/// An action held down presses the first shown button of its list (pointer-down); letting go releases
+/// it and clicks it, so a key tapped is a button tapped and a key held is a pedal held. The four stick
+/// actions also hold the virtual joystick that way (unless a pointer is dragging it), and the gamepad's
+/// stick holds it at any angle. Several keys and buttons can hold one action: it ends when the last
+/// lets go. Actions of the window itself (screenshot, overlay, full screen) are not handled here.
+class ActionInput {
+public:
+    ActionInput(eng::Runtime& runtime, const DesktopSettings& settings);
+
+    /// A key or gamepad button bound to `action` went down or up (key repeats are not presses).
+    void press(Action action);
+    void release(Action action);
+    /// The gamepad's stick, each axis -1..1 with its dead zone already taken out; (0, 0) is at rest.
+    void setStick(eng::Vec2 axis);
+    /// Lets go of everything (the window lost focus).
+    void releaseAll();
+    /// Called once a frame before the game's frame: brings the joystick in line with what is held.
+    /// `pointerOnStick` is true while a finger or the mouse drags it, which then has the stick.
+    void update(bool pointerOnStick);
+
+    /// True while some key or button holds `action`.
+    bool held(Action action) const { return holds_[static_cast<std::size_t>(action)] > 0; }
+
+private:
+    /// The first shown button of `action`'s list in the running scene, or null.
+    eng::Button* findButton(Action action) const;
+    /// `button` if it is still a shown button of `action`'s list (it may have gone since it was pressed).
+    eng::Button* stillThere(Action action, eng::Button* button) const;
+    plat::VirtualJoystick* findStick() const;
+    void tapNextForm();
+
+    eng::Runtime& runtime_;
+    const DesktopSettings& settings_;
+    std::array<int, kActionCount> holds_{};
+    std::array<eng::Button*, kActionCount> pressedButton_{};
+    eng::Vec2 stick_;
+    // What this input last told the joystick, so it only speaks on a change and never cancels a drag.
+    plat::VirtualJoystick* heldStick_ = nullptr;
+    std::optional<eng::Vec2> appliedAxis_;
+    int lastForm_ = -1;
+};
+
+}  // namespace app

@@ -1,0 +1,242 @@
+#include "app/desktop/desktop_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "app/desktop/audio_output.h"
+#include "app/desktop/frame_renderer.h"
+#include "app/desktop/gl_window.h"
+#include "app/desktop/letterbox.h"
+#include "app/desktop/offscreen_target.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
+
+namespace app {
+
+namespace {
+
+// Gamepad sticks rest a little off centre; inside this they count as centred.
+constexpr float kStickDeadZone = 0.25f;
+constexpr float kTriggerPressed = 0.5f;
+
+float stickValue(Sint16 raw) {
+    const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+    const float magnitude = std::abs(v);
+    if (magnitude < kStickDeadZone) return 0;
+    return std::copysign((magnitude - kStickDeadZone) / (1 - kStickDeadZone), v);
+}
+
+WindowOptions windowOptions(const DesktopSettings& s) {
+    WindowOptions o;
+    o.width = s.width;
+    o.height = s.height;
+    o.fullscreen = s.fullscreen;
+    o.vsync = s.vsync;
+    return o;
+}
+
+AudioMixer::Volumes volumes(const DesktopSettings& s) { return {s.masterVolume, s.musicVolume, s.effectsVolume}; }
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(eng::Runtime& runtime, DesktopSettings settings)
+    : runtime_(runtime),
+      settings_(std::move(settings)),
+      bindings_(settings_, runtime.log()),
+      pointer_(runtime),
+      actions_(runtime, settings_),
+      pacer_(settings_.frameCap),
+      showFps_(settings_.fpsOverlay) {
+    window_ = std::make_unique<GlWindow>(windowOptions(settings_));
+    const std::filesystem::path packaged = runtime_.hasDevice() ? runtime_.device().paths().packaged() : "";
+    renderer_ = std::make_unique<FrameRenderer>(runtime_.log(), Font::loadDefault(packaged, runtime_.log()));
+    audio_ = std::make_unique<AudioOutput>(runtime_, volumes(settings_));
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        runtime_.log().warning(std::string("Desktop: no gamepads (") + SDL_GetError() + ")");
+    renderConnection_ = runtime_.render.connect([this] { draw(); });
+    if (runtime_.hasDevice()) quitConnection_ = runtime_.device().app().quitting().connect([this] { quit_ = true; });
+    runtime_.log().info(std::string("Desktop: window open, ") + (window_->vsync() ? "vsync on" : "vsync off") +
+                        (settings_.frameCap > 0 ? ", at most " + std::to_string(settings_.frameCap) + " frames a second" : ""));
+}
+
+DesktopApp::~DesktopApp() {
+    runtime_.render.disconnect(renderConnection_);
+    if (runtime_.hasDevice()) runtime_.device().app().quitting().disconnect(quitConnection_);
+    for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    audio_.reset();
+    renderer_.reset();  // GL objects before their context
+    window_.reset();
+}
+
+int DesktopApp::run(int startScene) {
+    runtime_.scenes().loadScene(startScene);
+    double seconds = 1.0 / 60;
+    while (frame(seconds)) seconds = pacer_.endFrame();
+    return 0;
+}
+
+bool DesktopApp::frame(double seconds) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    if (quit_) return false;
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    actions_.update(pointer_.dragsStick());
+    runtime_.stepMeasured(seconds);  // draws through the render hook, after the frame's lateUpdate
+    audio_->update();
+    lastWorkSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    counter_.add(seconds, lastWorkSeconds_);
+    window_->swap();
+    return !quit_;
+}
+
+void DesktopApp::draw() {
+    int width = 0, height = 0;
+    window_->drawableSize(width, height);
+    GlWindow::bindDefaultFramebuffer();
+    std::vector<UiQuad> overlay;
+    if (showFps_) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.0f fps  %.1f ms", counter_.fps(), counter_.workMilliseconds());
+        const UiDrawContext context = renderer_->overlayContext(width, height);
+        const eng::Rect box{eng::RectTransform::kReferenceWidth - 214, eng::RectTransform::kReferenceHeight - 38, 206, 30};
+        overlay.push_back({box, {0, 0, 1, 1}, {0, 0, 0, 0.6f}, nullptr});
+        appendLabel(overlay, context, text, 18, {box.x + 10, box.y + 3, box.width - 20, box.height - 6}, {1, 1, 0.6f, 1});
+    }
+    renderer_->render(runtime_.activeScene(), width, height, &pointer_.pressed(), overlay);
+    if (screenshotDue_) {
+        screenshotDue_ = false;
+        saveScreenshot(width, height);
+    }
+}
+
+void DesktopApp::saveScreenshot(int width, int height) {
+    if (!runtime_.hasDevice()) return;
+    const std::filesystem::path file = runtime_.device().paths().persistent() / ("screenshot-" + timestamp() + ".png");
+    const std::string why = writePng(file, width, height, readFramebuffer(width, height));
+    if (why.empty()) {
+        runtime_.log().info("Desktop: screenshot saved as " + file.string());
+    } else {
+        runtime_.log().error("Desktop: screenshot not saved: " + why);
+    }
+}
+
+std::optional<eng::Vec2> DesktopApp::toCanvas(float windowX, float windowY) const {
+    int width = 0, height = 0;
+    window_->size(width, height);
+    return Letterbox(static_cast<float>(width), static_cast<float>(height)).toCanvas({windowX, windowY});
+}
+
+void DesktopApp::handle(const SDL_Event& event) {
+    int width = 0, height = 0;
+    switch (event.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                pointer_.cancelAll();
+                actions_.releaseAll();
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!event.key.repeat) onKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
+            break;
+        // The mouse is one finger; touches also arrive as mouse events, which are skipped for them.
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                if (const auto p = toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)))
+                    pointer_.down(PointerInput::kMouse, *p);
+            break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & SDL_BUTTON_LMASK) && event.motion.which != SDL_TOUCH_MOUSEID)
+                if (const auto p = toCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)))
+                    pointer_.move(PointerInput::kMouse, *p);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                pointer_.up(PointerInput::kMouse, toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Fingers come in fractions of the window.
+            window_->size(width, height);
+            const auto p = toCanvas(event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height));
+            const std::int64_t id = event.tfinger.fingerId;
+            if (event.type == SDL_FINGERUP) {
+                pointer_.up(id, p);
+            } else if (p) {
+                event.type == SDL_FINGERDOWN ? pointer_.down(id, *p) : pointer_.move(id, *p);
+            }
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which)) {
+                controllers_.push_back(c);
+                runtime_.log().info(std::string("Desktop: gamepad connected: ") + SDL_GameControllerName(c));
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            std::erase_if(controllers_, [&](SDL_GameController* c) {
+                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) != event.cdevice.which) return false;
+                SDL_GameControllerClose(c);
+                actions_.releaseAll();
+                return true;
+            });
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            for (Action a : bindings_.forButton(event.cbutton.button)) onAction(a, event.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (SDL_GameController* c = SDL_GameControllerFromInstanceID(event.caxis.which)) onControllerAxis(c);
+            break;
+        default: break;
+    }
+}
+
+void DesktopApp::onControllerAxis(SDL_GameController* c) {
+    // Up on a stick is negative in SDL; up on the joystick is positive.
+    actions_.setStick({stickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX)),
+                       -stickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY))});
+    // The triggers are the pedals: right for the throttle, left for the brake.
+    auto trigger = [&](SDL_GameControllerAxis axis, bool& was, Action action) {
+        const bool now = SDL_GameControllerGetAxis(c, axis) / 32767.0f > kTriggerPressed;
+        if (now != was) onAction(action, now);
+        was = now;
+    };
+    trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, rightTrigger_, Action::StickUp);
+    trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, leftTrigger_, Action::StickDown);
+}
+
+void DesktopApp::onKey(int scancode, bool down) {
+    for (Action a : bindings_.forKey(scancode)) onAction(a, down);
+}
+
+void DesktopApp::onAction(Action action, bool down) {
+    // The window's own actions act on the press.
+    switch (action) {
+        case Action::Screenshot: screenshotDue_ = screenshotDue_ || down; return;
+        case Action::FpsOverlay: showFps_ = down ? !showFps_ : showFps_; return;
+        case Action::Fullscreen:
+            if (down) window_->setFullscreen(!window_->fullscreen());
+            return;
+        default: break;
+    }
+    down ? actions_.press(action) : actions_.release(action);
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/desktop/action_input.h"
+#include "app/desktop/desktop_settings.h"
+#include "app/desktop/frame_pacer.h"
+#include "app/desktop/input_bindings.h"
+#include "app/desktop/pointer_input.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace eng {
+class Runtime;
+}
+
+namespace app {
+
+class AudioOutput;
+class FrameRenderer;
+class GlWindow;
+
+/// The game in a window: the runtime's frames paced to the display, each one drawn, the pointer, keys
+/// and gamepads turned into the touches and controls of the phone game, and its sounds played.
+///
+/// Window keys of its own: F11 full screen, F12 a screenshot into the persistent folder, F3 the frame
+/// rate overlay (all rebindable in the settings file).
+class DesktopApp {
+public:
+    /// Opens the window; throws std::runtime_error when no window or renderer can be had.
+    DesktopApp(eng::Runtime& runtime, DesktopSettings settings);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    /// Loads build index or scene `start` and plays until the window is closed or the game quits.
+    /// Returns the process's exit code.
+    int run(int startScene);
+
+    /// One round of the loop: the events, the game's frame of `seconds`, the drawing and the swap.
+    /// Returns false once the game should end. The loop calls it; tests drive it frame by frame.
+    bool frame(double seconds);
+    /// Hands an SDL event to the window as if it had just arrived.
+    void handle(const SDL_Event& event);
+
+private:
+    void draw();
+    void onKey(int scancode, bool down);
+    void onAction(Action action, bool down);
+    void onControllerAxis(_SDL_GameController* controller);
+    std::optional<eng::Vec2> toCanvas(float windowX, float windowY) const;
+    void saveScreenshot(int width, int height);
+
+    eng::Runtime& runtime_;
+    DesktopSettings settings_;
+    std::unique_ptr<GlWindow> window_;
+    std::unique_ptr<FrameRenderer> renderer_;
+    std::unique_ptr<AudioOutput> audio_;
+    InputBindings bindings_;
+    PointerInput pointer_;
+    ActionInput actions_;
+    FramePacer pacer_;
+    FrameCounter counter_;
+    std::vector<_SDL_GameController*> controllers_;
+    bool quit_ = false;
+    bool showFps_ = false;
+    bool screenshotDue_ = false;
+    bool rightTrigger_ = false, leftTrigger_ = false;
+    std::uint64_t renderConnection_ = 0;
+    std::uint64_t quitConnection_ = 0;
+    double lastWorkSeconds_ = 0;
+};
+
+}  // namespace app
