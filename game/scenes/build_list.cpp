@@ -1,9 +1,11 @@
 #include "game/scenes/build_list.h"
 
 #include "engine/core/scene_manager.h"
-#include "game/scenes/demo_scene.h"
+#include "game/scenes/gameplay_scene.h"
 
 void registerGameScenes(eng::SceneManager& scenes) {
-    // Until the game's own scenes are authored, the engine demo is the whole build list.
-    scenes.addScene("Demo", buildDemoScene);
+    // Build indices 0 to 3 belong to the first-run scene, the main menu, the mission-group selection
+    // and the first level selection, which go in front as they are made; the gameplay scene is only
+    // ever loaded by name, so it can stand anywhere after them.
+    scenes.addScene(kGamePlayScene, buildGamePlayScene);
 }

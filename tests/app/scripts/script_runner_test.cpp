@@ -18,6 +18,7 @@
 
 #include "app/driver/command_line.h"
 #include "app/driver/game_session.h"
+#include "engine/core/static_state.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -80,6 +81,8 @@ TEST_P(DriverScript, RunsToItsEndAndTracesWhatItExpects) {
     std::istringstream scriptIn(text);
     const Script script = parseScript(scriptIn);
     std::ostringstream trace;
+    // Every script is a run of its own: the game's statics start as they do when the program starts.
+    eng::resetStatics();
     const int code = runGameScript(*line, script, trace);
     ASSERT_EQ(code, HeadlessDriver::kOk) << "trace:\n" << trace.str();
 

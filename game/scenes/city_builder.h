@@ -1,0 +1,14 @@
+#pragma once
+
+namespace eng {
+class Random;
+class Scene;
+}  // namespace eng
+
+struct CityLayout;
+
+/// Builds the city of `layout` into `scene`: the ground under everything, the streets, each block's
+/// sidewalk, buildings and street furniture, and the traffic with its cars on their lanes. The heights,
+/// footprints and colours of buildings and the paint of cars are drawn from `random` (the run's), in a
+/// fixed order, so a seed always gives the same city. Called while the gameplay scene is built.
+void buildCity(eng::Scene& scene, const CityLayout& layout, eng::Random& random);

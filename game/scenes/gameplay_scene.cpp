@@ -1,0 +1,105 @@
+#include "game/scenes/gameplay_scene.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/media/audio_source.h"
+#include "engine/media/camera.h"
+#include "game/level/game_dialogs_vorn17.h"
+#include "game/player/robo_transform_controler_vorn17.h"
+#include "game/player/smooth_follow.h"
+#include "game/scenes/city_builder.h"
+#include "game/scenes/city_layout.h"
+#include "game/scenes/gameplay_forms.h"
+#include "game/scenes/gameplay_hud.h"
+#include "game/scenes/player_stick_link.h"
+#include "platform/joystick/virtual_joystick.h"
+#include "platform/motorbike/bike_camera.h"
+
+namespace {
+
+// The robot is followed from far behind and high up: the city is the show.
+constexpr float kRobotViewDistance = 27.5f;
+constexpr float kRobotViewHeight = 10;
+
+CityLayout loadCity(eng::Runtime& runtime) {
+    eng::Log& log = runtime.log();
+    if (!runtime.hasDevice()) {
+        log.error("City layout: this run has no packaged folder; the gameplay scene gets a plain default city");
+        return CityLayout();
+    }
+    const auto path = runtime.device().paths().packaged() / kGamePlayCityFile;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log.error("City layout: can't read " + path.string() + "; the gameplay scene gets a plain default city");
+        return CityLayout();
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return readCityLayout(text.str(), log);
+}
+
+eng::Object* buildCameraHub(eng::Scene& scene, const GameplayForms& forms) {
+    eng::Object* camera = scene.createObject("Main Camera");
+    camera->setTag("MainCamera");
+    eng::Object* robot = forms.players[0];
+    camera->transform().setPosition(robot->transform().transformPoint({0, kRobotViewHeight, -kRobotViewDistance}));
+    camera->transform().lookAt(forms.robotFollowTarget->transform().position());
+    camera->addComponent<eng::Camera>();
+
+    auto* follow = camera->addComponent<SmoothFollow>();
+    follow->CameraSwitch(forms.robotFollowTarget, kRobotViewDistance, kRobotViewHeight);
+    follow->playercam = forms.missionView;
+    follow->playercam1 = forms.wideView;
+    follow->truck_camrotation = forms.truckView;
+
+    auto* bikeCamera = camera->addComponent<plat::BikeCamera>();
+    bikeCamera->target = forms.players[2];
+    bikeCamera->setEnabled(false);  // the follow camera has the view until the bike is ridden
+
+    camera->addComponent<GameDialogs_Vorn17>();
+    camera->addComponent<eng::AudioSource>()->loop = true;  // the level music
+    return camera;
+}
+
+}  // namespace
+
+void buildGamePlayScene(eng::Scene& scene) {
+    const CityLayout city = loadCity(scene.runtime());
+    buildCity(scene, city, scene.runtime().random());
+    const GameplayForms forms = buildGameplayForms(scene, city.playerStart, city.playerHeading);
+    eng::Object* camera = buildCameraHub(scene, forms);
+
+    eng::Object* hub = scene.createObject("controls");
+    hub->setTag("controls");
+    auto* controller = hub->addComponent<RoboTransformControler_Vorn17>();
+    const GameplayHud hud = buildGameplayHud(scene, *controller);
+
+    controller->Animrobot = forms.animrobot;
+    controller->robotTransform = forms.robotTransform;
+    controller->UnlockHeliplane_text = hud.notice;
+    controller->players = forms.players;
+    controller->playercams = {forms.robotFollowTarget, forms.transformViewpoint};
+    controller->playercanvas = forms.controlCanvases;
+    controller->transformeffects = forms.effects;
+    controller->flyuibtns = hud.flyButtons;
+    controller->p_joystick = hud.joystick;
+    controller->TotalCarstext = hud.totalCars;
+    controller->leveltext = hud.level;
+    controller->totalstatementtext = hud.statement;
+    controller->audio = hub->addComponent<eng::AudioSource>();
+    controller->transformsound =
+        std::make_shared<eng::AudioClip>(eng::AudioClip{"transformation", 1.6f, "sounds/transformation.wav"});
+
+    auto* link = hub->addComponent<PlayerStickLink>();
+    link->controller = controller;
+    link->joystick = hud.joystick->getComponent<plat::VirtualJoystick>();
+
+    auto* dialogs = camera->getComponent<GameDialogs_Vorn17>();
+    dialogs->btn_Paused = hud.pauseButton;
+    dialogs->timebg = hud.timeBackground;
+    dialogs->GameControls = hud.gameControls;
+    dialogs->rcccanvas = forms.controlCanvases[0];
+}

@@ -1,0 +1,94 @@
+#include "game/scenes/city_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/device/log.h"
+#include "gameplay_scene_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class CityLayoutReading : public ::testing::Test {
+protected:
+    eng::Log log;
+    eng::LogCapture captured{log};
+};
+
+TEST_F(CityLayoutReading, TheShippedCityIsAFourByFourGridWithTrafficOnBothRingRoads) {
+    const CityLayout city = readCityLayout(test::readFile(sourceAssets() / kGamePlayCityFile), log);
+    EXPECT_TRUE(captured.lines().empty()) << captured.texts().front();
+    EXPECT_EQ(city.streets.blocks, (std::array<int, 2>{4, 4}));
+    EXPECT_EQ(city.traffic.cars, 24);
+    ASSERT_EQ(city.traffic.lanes.size(), 4u);
+    // The rings run on street centre lines, a lane either side.
+    EXPECT_FLOAT_EQ(city.streetCentre(0, 0), -152);
+    EXPECT_FLOAT_EQ(city.streetCentre(0, 1), -76);
+    EXPECT_FLOAT_EQ(city.streetCentre(1, 4), 152);
+    EXPECT_FLOAT_EQ(city.traffic.lanes[0].points[0].x, -156);
+    EXPECT_FLOAT_EQ(city.traffic.lanes[3].points[0].x, -72);
+    EXPECT_EQ(city.playerStart, (eng::Vec3{0, 0, -30}));
+}
+
+TEST_F(CityLayoutReading, MissingSectionsKeepTheirDefaultsQuietly) {
+    const CityLayout city = readCityLayout(R"({"streets": {"blocks_x": 2}})", log);
+    EXPECT_TRUE(captured.lines().empty());
+    EXPECT_EQ(city.streets.blocks, (std::array<int, 2>{2, 4}));
+    EXPECT_FLOAT_EQ(city.buildings.height[1], CityLayout().buildings.height[1]);
+    EXPECT_TRUE(city.traffic.lanes.empty());
+}
+
+TEST_F(CityLayoutReading, TextThatIsNotAJsonObjectGivesTheDefaultCityAndSaysSo) {
+    for (const char* text : {"", "not json", "[1, 2]", "{\"ground\": "}) {
+        captured.clear();
+        const CityLayout city = readCityLayout(text, log);
+        EXPECT_EQ(city.streets.blocks, CityLayout().streets.blocks) << text;
+        ASSERT_EQ(captured.lines().size(), 1u) << text;
+        EXPECT_EQ(captured.lines()[0].level, eng::LogLevel::Error);
+        EXPECT_NE(captured.texts()[0].find("not a JSON object"), std::string::npos);
+    }
+}
+
+struct BadField {
+    const char* json;
+    const char* named;
+};
+
+class BadCityField : public CityLayoutReading, public ::testing::WithParamInterface<BadField> {};
+
+TEST_P(BadCityField, IsNamedInOneLineAndTheDefaultIsKept) {
+    const CityLayout city = readCityLayout(GetParam().json, log);
+    const CityLayout defaults;
+    ASSERT_EQ(captured.lines().size(), 1u);
+    EXPECT_NE(captured.texts()[0].find(GetParam().named), std::string::npos) << captured.texts()[0];
+    EXPECT_EQ(city.streets.blocks, defaults.streets.blocks);
+    EXPECT_FLOAT_EQ(city.streets.blockSize, defaults.streets.blockSize);
+    EXPECT_EQ(city.buildings.height, defaults.buildings.height);
+    EXPECT_EQ(city.buildings.colors.size(), defaults.buildings.colors.size());
+    EXPECT_EQ(city.traffic.cars, defaults.traffic.cars);
+    EXPECT_EQ(city.playerStart, defaults.playerStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BadCityField,
+    ::testing::Values(BadField{R"({"streets": {"blocks_x": 0}})", "streets.blocks_x"},
+                      BadField{R"({"streets": {"blocks_z": 2.5}})", "streets.blocks_z"},
+                      BadField{R"({"streets": {"block_size": "big"}})", "streets.block_size"},
+                      BadField{R"({"streets": []})", "\"streets\" is not an object"},
+                      BadField{R"({"buildings": {"height": [50, 10]}})", "buildings.height"},
+                      BadField{R"({"buildings": {"colors": [[1, 2, 3]]}})", "buildings.colors"},
+                      BadField{R"({"buildings": {"colors": []}})", "buildings.colors"},
+                      BadField{R"({"traffic": {"cars": -3}})", "traffic.cars"},
+                      BadField{R"({"player": {"start": [1, 2]}})", "player.start"},
+                      BadField{R"({"furniture": {"corner_trees": "yes"}})", "furniture.corner_trees"}));
+
+TEST_F(CityLayoutReading, ABadLaneIsLeftOutAndTheOthersDriven) {
+    const CityLayout city = readCityLayout(
+        R"({"traffic": {"lanes": [{"points": [[0, 0, 0]]}, {"points": [[0, 0, 0], [10, 0, 0], [10, 0, 10]]}]}})", log);
+    EXPECT_EQ(city.traffic.lanes.size(), 1u);
+    EXPECT_EQ(captured.lines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace game::testing
