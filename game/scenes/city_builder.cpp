@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/math/quat.h"
 #include "engine/math/random.h"
+#include "engine/media/models.h"
 #include "engine/physics/collider.h"
 #include "game/scenes/city_layout.h"
 #include "game/scenes/scene_shapes.h"
@@ -150,9 +151,7 @@ void buildTraffic(eng::Scene& scene, const CityLayout& city, eng::Random& random
             car->setTag("TrafficCar");
             car->transform().setPositionAndRotation(path.pointAt(distance), eng::lookRotation(path.directionAt(distance)));
             car->addComponent<eng::BoxCollider>(size)->setCenter({0, size.y / 2, 0});
-            const Color paint = pick(city.traffic.colors, random);
-            shape(scene, car, "body", {0, 0.55f, 0}, {size.x, 0.8f, size.z}, paint);
-            shape(scene, car, "cabin", {0, 1.2f, -0.3f}, {size.x * 0.85f, 0.6f, size.z * 0.5f}, {0.2f, 0.25f, 0.3f, 1});
+            eng::buildModel(scene, *car, eng::ModelKind::TrafficCar, pick(city.traffic.colors, random));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/camera.h"
+#include "engine/media/sound_clips.h"
 #include "game/level/game_dialogs_vorn17.h"
 #include "game/player/robo_transform_controler_vorn17.h"
 #include "game/player/smooth_follow.h"
@@ -23,6 +24,12 @@ namespace {
 // The robot is followed from far behind and high up: the city is the show.
 constexpr float kRobotViewDistance = 27.5f;
 constexpr float kRobotViewHeight = 10;
+
+// Without device services (a bare test runtime) there is no packaged folder: sounds then come up
+// empty with a log line, and the city is the default one.
+std::filesystem::path packagedFolder(eng::Runtime& runtime) {
+    return runtime.hasDevice() ? runtime.device().paths().packaged() : std::filesystem::path();
+}
 
 CityLayout loadCity(eng::Runtime& runtime) {
     eng::Log& log = runtime.log();
@@ -60,7 +67,9 @@ eng::Object* buildCameraHub(eng::Scene& scene, const GameplayForms& forms) {
     bikeCamera->setEnabled(false);  // the follow camera has the view until the bike is ridden
 
     camera->addComponent<GameDialogs_Vorn17>();
-    camera->addComponent<eng::AudioSource>()->loop = true;  // the level music
+    auto* music = camera->addComponent<eng::AudioSource>();
+    music->clip = eng::soundClip(packagedFolder(scene.runtime()), eng::sounds::kLevelMusic, scene.runtime().log());
+    music->loop = true;
     return camera;
 }
 
@@ -90,8 +99,7 @@ void buildGamePlayScene(eng::Scene& scene) {
     controller->leveltext = hud.level;
     controller->totalstatementtext = hud.statement;
     controller->audio = hub->addComponent<eng::AudioSource>();
-    controller->transformsound =
-        std::make_shared<eng::AudioClip>(eng::AudioClip{"transformation", 1.6f, "sounds/transformation.wav"});
+    controller->transformsound = eng::soundClip(packagedFolder(scene.runtime()), eng::sounds::kTransformation, scene.runtime().log());
 
     auto* link = hub->addComponent<PlayerStickLink>();
     link->controller = controller;
