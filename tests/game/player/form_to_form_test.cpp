@@ -158,6 +158,18 @@ TEST_F(FormToForm, TheOtherNameOfTheRoadVehiclePlaysTheWholeSequenceOnTheSameObj
     EXPECT_EQ(soundFrames(), (std::vector<long>{asked + 120}));
 }
 
+TEST_F(FormToForm, FormsWithoutABodySkipTheKinematicSteps) {
+    load(atLevel(5).bodiless(0).bodiless(4));
+    const long toPlane = request("plane");
+    stepTo(toPlane + 151);
+    ASSERT_EQ(controller->current_obj, form(4));
+    const long toRobot = request("robot");
+    stepTo(toRobot + 210);
+    EXPECT_EQ(controller->current_obj, form(0));
+    EXPECT_TRUE(shown(form(0)));
+    EXPECT_TRUE(shown(gameControls));
+}
+
 TEST_F(FormToForm, AskingForBikeWhileThePlaneFliesLandsFirst) {
     load(atLevel(5));
     becomeCurrent(4);

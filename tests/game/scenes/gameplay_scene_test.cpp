@@ -126,6 +126,31 @@ TEST_F(GamePlayScene, LevelIndexTwoStartsWithItsHudAndHidesTheCarCanvasASecondIn
     EXPECT_FALSE(controller->playercanvas[0]->activeInHierarchy());
 }
 
+TEST_F(GamePlayScene, ThePauseButtonTheTimeAndTheGameControlsHideAndShowAsOneInterface) {
+    load();
+    auto* dialogs = scene->findWithTag("MainCamera")->getComponent<GameDialogs_Vorn17>();
+    dialogs->ClearUI();
+    for (const char* part : {"Pasue", "timebg", "GameControls", "RCCCanvas", "start_transformationto_Obj(car)"})
+        EXPECT_EQ(find(part), nullptr) << part;
+    dialogs->ShowUI();
+    for (const char* part : {"Pasue", "timebg", "GameControls", "start_transformationto_Obj(car)"})
+        EXPECT_NE(find(part), nullptr) << part;
+    EXPECT_EQ(find("RCCCanvas"), nullptr) << "the car's canvas comes back only with the car";
+}
+
+TEST_F(GamePlayScene, TheFollowCamerasPresetViewsAreSetAndGlideTheCameraThere) {
+    load();
+    auto* follow = scene->findWithTag("MainCamera")->getComponent<SmoothFollow>();
+    EXPECT_EQ(follow->target, controller->playercams[0]);
+    ASSERT_NE(follow->playercam, nullptr);
+    ASSERT_NE(follow->playercam1, nullptr);
+    ASSERT_NE(follow->truck_camrotation, nullptr);
+    follow->player_cams();
+    runtime->step(600);
+    EXPECT_TRUE(eng::approximately(follow->object().transform().position(), follow->playercam->transform().position(),
+                                   1e-2f));
+}
+
 // Every button's name is its handler and argument: pressing it does what the name says.
 TEST_F(GamePlayScene, TheFormButtonsAreBoundToTheirForms) {
     load(5);
