@@ -123,6 +123,10 @@ protected:
 private:
     eng::Routine starttransformation(std::string setobj);
     eng::Routine starttransformation2(std::string setobj);
+    /// Takes the place and heading of the form being left, where the new one will appear.
+    void captureReset();
+    void showEffectsAt(eng::Vec3 position);
+    void hideEffects();
 
     /// What sits on the camera object, looked up at each use; null when the scene has none.
     eng::Object* cameraObject() const;

@@ -64,12 +64,26 @@ void RoboTransformControler_Vorn17::playtransformsound() {
 
 void RoboTransformControler_Vorn17::off_heliplanetext() { setShown(UnlockHeliplane_text, false); }
 
+void RoboTransformControler_Vorn17::captureReset() {
+    if (!current_obj) return;
+    resetpositon = current_obj->transform().position();
+    resetrotation = current_obj->transform().eulerAngles();
+}
+
+void RoboTransformControler_Vorn17::showEffectsAt(eng::Vec3 position) {
+    for (eng::Object* effect : transformeffects) {
+        moveTo(effect, position);
+        setShown(effect, true);
+    }
+}
+
+void RoboTransformControler_Vorn17::hideEffects() {
+    for (eng::Object* effect : transformeffects) setShown(effect, false);
+}
+
 void RoboTransformControler_Vorn17::transform_robotoobj(std::string setobj) {
     clearUI();
-    if (current_obj) {
-        resetpositon = current_obj->transform().position();
-        resetrotation = current_obj->transform().eulerAngles();
-    }
+    captureReset();
     setShown(p_joystick, false);
     setShown(current_obj, false);
     setShown(Animrobot, true);
@@ -100,16 +114,11 @@ void RoboTransformControler_Vorn17::transform_robotoobj(std::string setobj) {
 eng::Routine RoboTransformControler_Vorn17::starttransformation(std::string setobj) {
     co_await eng::seconds(0);
     co_await eng::seconds(1);
-    if (!check) {
-        for (eng::Object* effect : transformeffects) {
-            moveTo(effect, resetpositon + eng::Vec3{0, 8, 0});
-            setShown(effect, true);
-        }
-    }
+    if (!check) showEffectsAt(resetpositon + eng::Vec3{0, 8, 0});
     co_await eng::seconds(1.5f);
     setShown(Animrobot, false);
     setShown(robotTransform, false);
-    for (eng::Object* effect : transformeffects) setShown(effect, false);
+    hideEffects();
 
     switch (formIndexOf(setobj).value_or(kRobotForm)) {
         case kRoadVehicleForm:
@@ -148,10 +157,7 @@ eng::Routine RoboTransformControler_Vorn17::starttransformation(std::string seto
 
 void RoboTransformControler_Vorn17::transform_objto_obj(std::string setobj) {
     clearUI();
-    if (current_obj) {
-        resetpositon = current_obj->transform().position();
-        resetrotation = current_obj->transform().eulerAngles();
-    }
+    captureReset();
     moveTo(entry(players, kRobotForm), resetpositon);
     setShown(p_joystick, false);
     // The form being left stays in view while the model plays; the road vehicle always goes at once.
@@ -175,14 +181,9 @@ void RoboTransformControler_Vorn17::transform_objto_obj(std::string setobj) {
 
 eng::Routine RoboTransformControler_Vorn17::starttransformation2(std::string setobj) {
     co_await eng::seconds(2);
-    if (!check) {
-        for (eng::Object* effect : transformeffects) {
-            moveTo(effect, resetpositon + eng::Vec3{0, 2, 0});
-            setShown(effect, true);
-        }
-    }
+    if (!check) showEffectsAt(resetpositon + eng::Vec3{0, 2, 0});
     co_await eng::seconds(1.5f);
-    for (eng::Object* effect : transformeffects) setShown(effect, false);
+    hideEffects();
     setShown(current_obj, false);
 
     if (const std::optional<FormIndex> form = formIndexOf(setobj)) {

@@ -51,9 +51,10 @@ CityLayout loadCity(eng::Runtime& runtime) {
 eng::Object* buildCameraHub(eng::Scene& scene, const GameplayForms& forms) {
     eng::Object* camera = scene.createObject("Main Camera");
     camera->setTag("MainCamera");
-    eng::Object* robot = forms.players[0];
-    camera->transform().setPosition(robot->transform().transformPoint({0, kRobotViewHeight, -kRobotViewDistance}));
-    camera->transform().lookAt(forms.robotFollowTarget->transform().position());
+    // Where the follow camera settles, so the level opens without a swoop.
+    const eng::Transform& target = forms.robotFollowTarget->transform();
+    camera->transform().setPosition(target.transformPoint({0, kRobotViewHeight, -kRobotViewDistance}));
+    camera->transform().lookAt(target.position());
     camera->addComponent<eng::Camera>();
 
     auto* follow = camera->addComponent<SmoothFollow>();
