@@ -17,11 +17,12 @@ namespace eng::testing {
 /// A running, empty scene with the run's media hub, whose audio and animator reports are written to
 /// `journal` as "kind clip @object" and "object.parameter=value" lines.
 struct MediaFixture : ::testing::Test {
+    // Before the runtime: its teardown still reports the stops of sources that were playing.
+    std::vector<std::string> journal;
+    std::vector<AudioEvent> audio;
     Runtime runtime;
     MediaEvents& events = runtime.services().emplace<MediaEvents>();
     LogCapture log{runtime.log()};
-    std::vector<std::string> journal;
-    std::vector<AudioEvent> audio;
 
     MediaFixture() {
         events.audio.connect([this](const AudioEvent& e) {
