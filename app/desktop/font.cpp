@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 
 namespace app {
 
@@ -36,8 +35,10 @@ std::unique_ptr<Font> Font::loadDefault(const std::filesystem::path& packagedDir
 }
 
 std::unique_ptr<Font> Font::load(const std::filesystem::path& file, eng::Log& log) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::vector<unsigned char> data(in ? static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) data.clear();
     stbtt_fontinfo info;
     if (data.empty() || stbtt_GetFontOffsetForIndex(data.data(), 0) < 0 ||
         !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {

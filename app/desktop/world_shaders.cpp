@@ -57,7 +57,9 @@ vec3 facade(vec3 albedo, vec3 n, vec3 p, out float glow) {
     vec2 lo = smoothstep(vec2(0.2, 0.3) - w, vec2(0.2, 0.3) + w, f);
     vec2 hi = 1.0 - smoothstep(vec2(0.8, 0.85) - w, vec2(0.8, 0.85) + w, f);
     float window = lo.x * lo.y * hi.x * hi.y;
-    float h = hash(floor(cell) + floor(p.xz / 7.0));
+    // Seeded by the cell and the face's direction, never by a position across the face: a face lies
+    // exactly on its plane, and rounding that would flicker from pixel to pixel.
+    float h = hash(floor(cell) + floor(n.xz * 2.0 + 0.5) * 37.0);
     vec3 glass = mix(vec3(0.10, 0.13, 0.20), vec3(0.30, 0.40, 0.52), h);
     if (h > 0.92) {
         glass = vec3(0.95, 0.84, 0.55);

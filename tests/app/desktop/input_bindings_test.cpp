@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "app/desktop/input_bindings.h"
+
+namespace app {
+namespace {
+
+TEST(InputBindingsTest, EveryDefaultNameIsAKeyOrButtonSdlKnows) {
+    eng::Log log;
+    eng::LogCapture captured(log);
+    const InputBindings bindings(DesktopSettings::defaults(), log);
+    EXPECT_TRUE(captured.lines().empty()) << captured.texts().front();
+    EXPECT_EQ(bindings.forKey(SDL_SCANCODE_W), (std::vector<Action>{Action::StickUp}));
+    EXPECT_EQ(bindings.forKey(SDL_SCANCODE_LEFT), (std::vector<Action>{Action::StickLeft}));
+    EXPECT_EQ(bindings.forKey(SDL_SCANCODE_5), (std::vector<Action>{Action::FormPlane}));
+    EXPECT_EQ(bindings.forKey(SDL_SCANCODE_F11), (std::vector<Action>{Action::Fullscreen}));
+    EXPECT_EQ(bindings.forButton(SDL_CONTROLLER_BUTTON_START), (std::vector<Action>{Action::Pause}));
+    EXPECT_TRUE(bindings.forKey(SDL_SCANCODE_Q).empty());
+}
+
+TEST(InputBindingsTest, UnknownNamesAreLoggedAndLeftOutAndOneKeyCanWorkTwoActions) {
+    eng::Log log;
+    eng::LogCapture captured(log);
+    DesktopSettings s;
+    s.keys = {{Action::Fire, {"Space", "Spacebar"}}, {Action::Fly, {"Space"}}};
+    s.gamepad = {{Action::Fire, {"trigger"}}};
+    const InputBindings bindings(s, log);
+    EXPECT_EQ(bindings.forKey(SDL_SCANCODE_SPACE), (std::vector<Action>{Action::Fire, Action::Fly}));
+    EXPECT_EQ(captured.texts(), (std::vector<std::string>{"Desktop: no key named \"Spacebar\" (for fire)",
+                                                          "Desktop: no gamepad button named \"trigger\" (for fire)"}));
+}
+
+}  // namespace
+}  // namespace app
