@@ -2,6 +2,8 @@
 // the road vehicle's canvas hidden a second in.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "player_world.h"
 
 namespace game::testing {
@@ -13,6 +15,8 @@ struct LevelCase {
     const char* statement;
     const char* levelText;
     const char* counter;
+
+    friend void PrintTo(const LevelCase& c, std::ostream* out) { *out << "level " << c.level; }
 };
 
 class LevelStart : public PlayerWorld, public ::testing::WithParamInterface<LevelCase> {};

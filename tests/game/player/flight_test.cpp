@@ -1,6 +1,8 @@
 // Flight: take-off, the 2 s climb, cruising with the joystick on altitude, the tilt, and landing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "player_world.h"
 
 namespace game::testing {
@@ -71,6 +73,8 @@ struct TakeOffCase {
     int cameraTarget;  // index in players, or -1: the camera keeps its target
     float distance;
     float height;
+
+    friend void PrintTo(const TakeOffCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TakeOff : public PlayerWorld, public ::testing::WithParamInterface<TakeOffCase> {};

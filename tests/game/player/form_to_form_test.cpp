@@ -1,6 +1,8 @@
 // The 3.5 s form-to-form sequence: a vehicle form into another or back into the robot.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "player_world.h"
 
 namespace game::testing {
@@ -18,6 +20,8 @@ struct ChangeCase {
     float distance;
     float height;
     float stickSpeed;  // 0: left as it was
+
+    friend void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Change : public PlayerWorld, public ::testing::WithParamInterface<ChangeCase> {};

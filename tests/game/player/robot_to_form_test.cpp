@@ -2,6 +2,8 @@
 // robot-to-form sequence frame by frame.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "player_world.h"
 
 namespace game::testing {
@@ -13,6 +15,8 @@ struct LockCase {
     int level;
     const char* form;
     bool locked;
+
+    friend void PrintTo(const LockCase& c, std::ostream* out) { *out << c.form << " at level " << c.level; }
 };
 
 class PlaneAndHelicopterLock : public FormRequests, public ::testing::WithParamInterface<LockCase> {};
@@ -158,6 +162,8 @@ struct FlyingCase {
     float above;
     float distance;
     float height;
+
+    friend void PrintTo(const FlyingCase& c, std::ostream* out) { *out << c.form; }
 };
 
 class RobotToFlyingForm : public FormRequests, public ::testing::WithParamInterface<FlyingCase> {};

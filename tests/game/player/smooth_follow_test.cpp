@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -171,6 +172,8 @@ struct Preset {
     eng::Object* SmoothFollow::*target;
     float distance;
     float height;
+
+    friend void PrintTo(const Preset& c, std::ostream* out) { *out << c.name; }
 };
 
 class PresetView : public FollowCamera, public ::testing::WithParamInterface<Preset> {};

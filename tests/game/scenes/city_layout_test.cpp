@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/device/log.h"
@@ -53,6 +54,8 @@ TEST_F(CityLayoutReading, TextThatIsNotAJsonObjectGivesTheDefaultCityAndSaysSo) 
 struct BadField {
     const char* json;
     const char* named;
+
+    friend void PrintTo(const BadField& c, std::ostream* out) { *out << c.named; }
 };
 
 class BadCityField : public CityLayoutReading, public ::testing::WithParamInterface<BadField> {};

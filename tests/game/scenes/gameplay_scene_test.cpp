@@ -1,7 +1,7 @@
 // The authored gameplay scene: the hubs, the forms and the interface wired as the controller expects.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <ostream>
 
 #include "engine/media/animator.h"
 #include "engine/media/audio_source.h"
@@ -48,6 +48,8 @@ TEST_F(GamePlayScene, TheCameraHubCarriesTheCameraTheFollowCameraTheBikeCameraTh
 struct FormCase {
     int index;
     const char* name;
+
+    friend void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SceneForm : public GamePlayScene, public ::testing::WithParamInterface<FormCase> {};
