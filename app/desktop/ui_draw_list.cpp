@@ -1,6 +1,7 @@
 #include "app/desktop/ui_draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/desktop/canvas_walk.h"
 #include "app/desktop/color_ops.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "platform/joystick/virtual_joystick.h"
 
 namespace app {
 
@@ -22,6 +24,25 @@ namespace {
 constexpr eng::Color kSliderTrack{0.12f, 0.12f, 0.14f, 0.85f};
 constexpr eng::Color kSliderFill{0.98f, 0.72f, 0.16f, 1};
 constexpr float kSliderInset = 3;
+// The joystick's knob: a soft white disc, a third of the stick across, that follows the axis.
+constexpr eng::Color kKnob{1, 1, 1, 0.85f};
+constexpr float kKnobShare = 0.36f;
+constexpr int kKnobTextureSide = 64;
+
+const std::shared_ptr<const eng::Texture>& knobTexture() {
+    static const std::shared_ptr<const eng::Texture> texture = [] {
+        auto disc = std::make_shared<eng::Texture>(kKnobTextureSide, kKnobTextureSide);
+        const float r = kKnobTextureSide / 2.0f;
+        for (int y = 0; y < kKnobTextureSide; ++y)
+            for (int x = 0; x < kKnobTextureSide; ++x) {
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
+                const float alpha = std::clamp(r - d, 0.0f, 1.0f);  // one pixel of soft edge
+                disc->setPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(alpha * 255)});
+            }
+        return disc;
+    }();
+    return texture;
+}
 
 eng::Color buttonTint(const eng::Button* button, const UiDrawContext& context) {
     if (!isShown(button)) return eng::Color::white();
@@ -50,6 +71,13 @@ void appendSlider(std::vector<UiQuad>& out, const eng::Slider& slider, const eng
     if (filled > 0) out.push_back({{rect.x + inset, rect.y + inset, filled, rect.height - 2 * inset}, {0, 0, 1, 1}, kSliderFill, nullptr});
 }
 
+void appendKnob(std::vector<UiQuad>& out, const plat::VirtualJoystick& stick, const eng::Rect& rect) {
+    const float side = std::min(rect.width, rect.height);
+    const float knob = side * kKnobShare;
+    const eng::Vec2 centre = rect.center() + stick.axis() * ((side - knob) / 2);
+    out.push_back({{centre.x - knob / 2, centre.y - knob / 2, knob, knob}, {0, 0, 1, 1}, kKnob, knobTexture()});
+}
+
 void appendGlyphs(std::vector<UiQuad>& out, const UiDrawContext& context, std::string_view text, const TextStyle& style,
                   const eng::Rect& box, eng::Color color) {
     if (!context.font || text.empty()) return;
@@ -65,6 +93,7 @@ void appendObject(std::vector<UiQuad>& out, const eng::Object& object, const UiD
     if (const auto* slider = object.getComponent<eng::Slider>(); isShown(slider)) appendSlider(out, *slider, rect);
     if (const auto* text = object.getComponent<eng::Text>(); isShown(text))
         appendGlyphs(out, context, text->text(), {text->fontSize, text->alignment, text->richText}, rect, text->color);
+    if (const auto* stick = object.getComponent<plat::VirtualJoystick>(); isShown(stick)) appendKnob(out, *stick, rect);
 }
 
 }  // namespace

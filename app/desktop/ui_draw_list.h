@@ -39,7 +39,8 @@ struct UiDrawContext {
 
 /// Everything the canvases of `scene` show, in drawing order: root canvases by ascending sorting order
 /// (equal orders in scene order), each one's active objects depth first, parents before children; on
-/// an object its Image, then its Slider's bar, then its Text. An Image on an object with a Button wears
+/// an object its Image, then its Slider's bar, then its Text, then a joystick's knob where the stick
+/// is pushed. An Image on an object with a Button wears
 /// the button's look: pressed while held, faded while not interactable. Called once a frame.
 std::vector<UiQuad> buildUiDrawList(const eng::Scene& scene, const UiDrawContext& context);
 

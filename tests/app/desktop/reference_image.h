@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +55,19 @@ inline void expectMatchesReference(const std::vector<std::uint8_t>& frame, int w
         writePng(actual, width, height, frame);
         ADD_FAILURE() << share * 100 << "% of the pixels differ from " << reference << "; this run's frame is " << actual;
     }
+}
+
+/// As above, for a frame written as a PNG file (the driver's `shot`).
+inline void expectPngMatchesReference(const std::filesystem::path& png, const std::string& name) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(png.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << "no picture at " << png;
+    const auto row = static_cast<std::size_t>(w) * 4;
+    std::vector<std::uint8_t> frame(row * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        std::copy_n(pixels + row * static_cast<std::size_t>(y), row, frame.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(h - 1 - y)));
+    stbi_image_free(pixels);
+    expectMatchesReference(frame, w, h, name);
 }
 
 }  // namespace app::testing

@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "platform/joystick/virtual_joystick.h"
 
 namespace app {
 namespace {
@@ -107,6 +108,15 @@ TEST_F(UiDrawListTest, LabelsDrawAGlyphPerLetterInTheirColour) {
     EXPECT_EQ(quads.back().color, kRed);
     EXPECT_NE(quads.back().texture, nullptr) << "glyphs come from the font's atlas";
     EXPECT_EQ(buildUiDrawList(scene(), {nullptr, 1, nullptr}).size(), 4u) << "no font: no text, the rest draws";
+}
+
+TEST_F(UiDrawListTest, AJoystickShowsItsKnobWhereTheStickIsPushed) {
+    eng::Object* area = addElement(scene(), "playerjoystick", front, {20, 20}, {200, 200});
+    auto* stick = area->addComponent<plat::VirtualJoystick>();
+    EXPECT_EQ(draw().back().rect, (eng::Rect{120 - 36, 120 - 36, 72, 72})) << "at rest in the middle";
+    stick->hold({1, 0});
+    EXPECT_EQ(draw().back().rect, (eng::Rect{220 - 72, 120 - 36, 72, 72})) << "pushed right to the edge";
+    EXPECT_NE(draw().back().texture, nullptr) << "a round knob";
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/driver/game_session.h"
+#include "desktop_fixture.h"
+#include "reference_image.h"
+#include "support/temp_dir.h"
+
+namespace app {
+namespace {
+
+// The game as it ships, played headless by a script that ends on a `shot`, and the picture compared
+// with what the player saw when the reference was made.
+struct GameplayShotsTest : ::testing::Test {
+    test::TempDir data;
+
+    std::filesystem::path play(const std::string& script, int level) {
+        testing::useHeadlessSdl();
+        CommandLine line;
+        line.headless = true;
+        line.device.dataDir = data.path();
+        line.device.headless = true;
+        line.device.logToFile = false;
+        line.start = "Vorn_GamePlay";
+        line.level = level;
+        const std::filesystem::path shot = data / "shot.png";
+        std::istringstream in(script + "shot " + shot.string() + "\n");
+        std::ostringstream trace;
+        EXPECT_EQ(runGameScript(line, parseScript(in), trace), HeadlessDriver::kOk) << trace.str();
+        return shot;
+    }
+};
+
+TEST_F(GameplayShotsTest, TheThirdLevelAtItsStart) {
+    // Two seconds in: the vehicle's controls have gone, the robot stands in the street.
+    testing::expectPngMatchesReference(play("wait 2\n", 2), "gameplay_level3_start");
+}
+
+TEST_F(GameplayShotsTest, ThePlaneTakingOff) {
+    // The plane opens from level index 5; the change takes 2.5 s, then a second and a half of climb.
+    testing::expectPngMatchesReference(
+        play("wait 1\ntap start_transformationto_Obj(plane)\nwait 3\ntap onflymode(true)\nwait 1.5\n", 5),
+        "gameplay_plane_takeoff");
+}
+
+}  // namespace
+}  // namespace app
