@@ -42,9 +42,9 @@ protected:
                 dialogs->rcccanvas->activeSelf()};
     }
 
+    std::vector<std::string> journal;  // before the runtime: its teardown still writes here
     eng::Runtime runtime;
     GameDialogs_Vorn17* dialogs = nullptr;
-    std::vector<std::string> journal;
 };
 
 TEST_F(InPlayInterface, ClearHidesTheControlsThePauseButtonTheTimeAndTheVehicleCanvasInThatOrder) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <ostream>
 
@@ -169,7 +171,7 @@ TEST_F(FollowCamera, SwitchedOffItLeavesTheCameraAlone) {
 struct Preset {
     const char* name;
     void (SmoothFollow::*view)();
-    eng::Object* SmoothFollow::*target;
+    eng::Object*& (*target)(SmoothFollow&);
     float distance;
     float height;
 
@@ -180,8 +182,8 @@ class PresetView : public FollowCamera, public ::testing::WithParamInterface<Pre
 
 TEST_P(PresetView, FollowsItsPresetTargetAtItsDistanceAndHeight) {
     const Preset& p = GetParam();
-    follow->*p.target = target;
-    (follow->*p.view)();
+    p.target(*follow) = target;
+    std::invoke(p.view, *follow);
     EXPECT_EQ(follow->target, target);
     EXPECT_FLOAT_EQ(follow->distance, p.distance);
     EXPECT_FLOAT_EQ(follow->height, p.height);
@@ -189,10 +191,13 @@ TEST_P(PresetView, FollowsItsPresetTargetAtItsDistanceAndHeight) {
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeViews, PresetView,
-    ::testing::Values(Preset{"player_cams", &SmoothFollow::player_cams, &SmoothFollow::playercam, 0, 0},
-                      Preset{"player_cams1", &SmoothFollow::player_cams1, &SmoothFollow::playercam1, 9, 3},
-                      Preset{"Truck_Cam_rotation", &SmoothFollow::Truck_Cam_rotation, &SmoothFollow::truck_camrotation,
-                             4.52f, 1.79f}),
+    ::testing::Values(
+        Preset{"player_cams", &SmoothFollow::player_cams,
+               [](SmoothFollow& f) -> eng::Object*& { return f.playercam; }, 0, 0},
+        Preset{"player_cams1", &SmoothFollow::player_cams1,
+               [](SmoothFollow& f) -> eng::Object*& { return f.playercam1; }, 9, 3},
+        Preset{"Truck_Cam_rotation", &SmoothFollow::Truck_Cam_rotation,
+               [](SmoothFollow& f) -> eng::Object*& { return f.truck_camrotation; }, 4.52f, 1.79f}),
     [](const ::testing::TestParamInfo<Preset>& info) { return std::string(info.param.name); });
 
 }  // namespace
