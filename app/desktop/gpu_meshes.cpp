@@ -1,5 +1,6 @@
 #include "app/desktop/gpu_meshes.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace app {
@@ -12,6 +13,13 @@ std::unique_ptr<GpuMesh> GpuMeshes::upload(const MeshGeometry& geometry) {
     gpu->indices = GlBuffer(gl::genBuffer());
     gpu->indexCount = static_cast<GLsizei>(geometry.indices.size());
     gpu->closed = geometry.closed;
+    eng::Vec3 lo = geometry.vertices.front().position, hi = lo;
+    for (const MeshVertex& v : geometry.vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+    }
+    gpu->centre = (lo + hi) * 0.5f;
+    gpu->radius = eng::length(hi - lo) * 0.5f;
 
     glBindVertexArray(gpu->vao.id());
     glBindBuffer(GL_ARRAY_BUFFER, gpu->vertices.id());

@@ -28,6 +28,9 @@ struct GpuMesh {
     GlBuffer indices;
     GLsizei indexCount = 0;
     bool closed = false;
+    /// A sphere around every vertex, in the mesh's own units: what the view's culling tests.
+    eng::Vec3 centre;
+    float radius = 0;
 };
 
 /// Uploads meshes once and keeps them: one copy per built-in shape, however many Mesh assets name it

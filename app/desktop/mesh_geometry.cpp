@@ -10,8 +10,8 @@ namespace {
 
 using eng::Vec3;
 
-constexpr int kRoundSegments = 20;  // around a cylinder or a sphere: round enough, still low-poly
-constexpr int kSphereRings = 10;
+constexpr int kRoundSegments = 14;  // around a cylinder or a sphere: round enough, still low-poly
+constexpr int kSphereRings = 7;
 
 // A flat square face: `centre`, its outward normal, and the directions that read as right and up for
 // someone looking at it from outside (cross(right, up) points into the face).
@@ -47,25 +47,32 @@ Vec3 around(float turn) {
     return {std::sin(a), 0, std::cos(a)};
 }
 
+// Round shapes share their corners between neighbouring triangles, so the GPU shades each corner once.
 MeshGeometry cylinder() {
     MeshGeometry g;
     g.closed = true;
+    for (int i = 0; i <= kRoundSegments; ++i) {
+        const float t = static_cast<float>(i) / kRoundSegments;
+        const Vec3 d = around(t);
+        g.vertices.push_back({d * 0.5f + Vec3{0, -0.5f, 0}, d, t, 0});
+        g.vertices.push_back({d * 0.5f + Vec3{0, 0.5f, 0}, d, t, 1});
+    }
     for (int i = 0; i < kRoundSegments; ++i) {
-        const float t0 = static_cast<float>(i) / kRoundSegments;
-        const float t1 = static_cast<float>(i + 1) / kRoundSegments;
-        const Vec3 d0 = around(t0), d1 = around(t1);
-        const MeshVertex b0{d0 * 0.5f + Vec3{0, -0.5f, 0}, d0, t0, 0};
-        const MeshVertex b1{d1 * 0.5f + Vec3{0, -0.5f, 0}, d1, t1, 0};
-        const MeshVertex t0v{d0 * 0.5f + Vec3{0, 0.5f, 0}, d0, t0, 1};
-        const MeshVertex t1v{d1 * 0.5f + Vec3{0, 0.5f, 0}, d1, t1, 1};
-        const Vec3 side = around((t0 + t1) / 2);
-        g.addTriangle(b0, b1, t1v, side);
-        g.addTriangle(b0, t1v, t0v, side);
-        for (const float y : {-0.5f, 0.5f}) {
-            const Vec3 n = y > 0 ? Vec3::up() : Vec3::down();
-            auto capVertex = [&](Vec3 d) { return MeshVertex{d * 0.5f + Vec3{0, y, 0}, n, d.x * 0.5f + 0.5f, d.z * 0.5f + 0.5f}; };
-            g.addTriangle(MeshVertex{{0, y, 0}, n, 0.5f, 0.5f}, capVertex(d0), capVertex(d1), n);
+        const auto b0 = static_cast<std::uint32_t>(2 * i), t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
+        g.addIndexed(b0, b1, t1, around((i + 0.5f) / kRoundSegments));
+        g.addIndexed(b0, t1, t0, around((i + 0.5f) / kRoundSegments));
+    }
+    for (const float y : {-0.5f, 0.5f}) {
+        const Vec3 n = y > 0 ? Vec3::up() : Vec3::down();
+        const auto centre = static_cast<std::uint32_t>(g.vertices.size());
+        g.vertices.push_back({{0, y, 0}, n, 0.5f, 0.5f});
+        for (int i = 0; i < kRoundSegments; ++i) {
+            const Vec3 d = around(static_cast<float>(i) / kRoundSegments);
+            g.vertices.push_back({d * 0.5f + Vec3{0, y, 0}, n, d.x * 0.5f + 0.5f, d.z * 0.5f + 0.5f});
         }
+        for (int i = 0; i < kRoundSegments; ++i)
+            g.addIndexed(centre, centre + 1 + static_cast<std::uint32_t>(i),
+                         centre + 1 + static_cast<std::uint32_t>((i + 1) % kRoundSegments), n);
     }
     return g;
 }
@@ -73,20 +80,22 @@ MeshGeometry cylinder() {
 MeshGeometry sphere() {
     MeshGeometry g;
     g.closed = true;
-    auto point = [](float turn, float ring) {
-        const float polar = ring / kSphereRings * eng::kPi;  // 0 at the top
-        const Vec3 d = around(turn) * std::sin(polar) + Vec3{0, std::cos(polar), 0};
-        return MeshVertex{d * 0.5f, d, turn, 1 - ring / kSphereRings};
-    };
+    const auto columns = static_cast<std::uint32_t>(kRoundSegments + 1);
+    for (int r = 0; r <= kSphereRings; ++r)
+        for (int i = 0; i <= kRoundSegments; ++i) {
+            const float turn = static_cast<float>(i) / kRoundSegments;
+            const float ring = static_cast<float>(r) / kSphereRings;
+            const float polar = ring * eng::kPi;  // 0 at the top
+            const Vec3 d = around(turn) * std::sin(polar) + Vec3{0, std::cos(polar), 0};
+            g.vertices.push_back({d * 0.5f, d, turn, 1 - ring});
+        }
     for (int r = 0; r < kSphereRings; ++r)
         for (int i = 0; i < kRoundSegments; ++i) {
-            const float t0 = static_cast<float>(i) / kRoundSegments;
-            const float t1 = static_cast<float>(i + 1) / kRoundSegments;
-            const auto r0 = static_cast<float>(r), r1 = static_cast<float>(r + 1);
-            const MeshVertex a = point(t0, r0), b = point(t1, r0), c = point(t1, r1), d = point(t0, r1);
-            const Vec3 out = eng::normalized(a.normal + b.normal + c.normal + d.normal);
-            if (r > 0) g.addTriangle(a, b, c, out);  // the top and bottom rings close in one point
-            if (r + 1 < kSphereRings) g.addTriangle(a, c, d, out);
+            const auto a = static_cast<std::uint32_t>(r) * columns + static_cast<std::uint32_t>(i);
+            const std::uint32_t b = a + 1, c = a + columns + 1, d = a + columns;
+            const Vec3 out = g.vertices[a].normal + g.vertices[b].normal + g.vertices[c].normal + g.vertices[d].normal;
+            if (r > 0) g.addIndexed(a, b, c, out);  // the top and bottom rings close in one point
+            if (r + 1 < kSphereRings) g.addIndexed(a, c, d, out);
         }
     return g;
 }
@@ -100,6 +109,12 @@ void MeshGeometry::addTriangle(const MeshVertex& a, const MeshVertex& b, const M
     vertices.push_back(clockwiseFromOutside ? b : c);
     vertices.push_back(clockwiseFromOutside ? c : b);
     indices.insert(indices.end(), {base, base + 1, base + 2});
+}
+
+void MeshGeometry::addIndexed(std::uint32_t a, std::uint32_t b, std::uint32_t c, eng::Vec3 outward) {
+    const eng::Vec3 pa = vertices[a].position, pb = vertices[b].position, pc = vertices[c].position;
+    const bool clockwiseFromOutside = eng::dot(eng::cross(pb - pa, pc - pa), outward) >= 0;
+    indices.insert(indices.end(), {a, clockwiseFromOutside ? b : c, clockwiseFromOutside ? c : b});
 }
 
 MeshGeometry primitiveGeometry(eng::MeshShape shape) {

@@ -24,6 +24,8 @@ struct MeshGeometry {
 
     /// Adds the triangle a, b, c, wound so that its front faces `outward`.
     void addTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, eng::Vec3 outward);
+    /// Adds a triangle of vertices already in `vertices`, wound the same way.
+    void addIndexed(std::uint32_t a, std::uint32_t b, std::uint32_t c, eng::Vec3 outward);
 };
 
 /// The built-in shapes, each fitting the unit cube centred on the origin: Quad is 1 x 1 in the XY

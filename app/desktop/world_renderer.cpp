@@ -37,7 +37,8 @@ WorldRenderer::WorldRenderer(eng::Log& log, GpuMeshes& meshes, GpuTextures& text
     : log_(log),
       meshes_(meshes),
       textures_(textures),
-      surface_(kSurfaceVertexShader, kSurfaceFragmentShader, "surface"),
+      opaque_(kSurfaceVertexShader, surfaceFragmentShader(false).c_str(), "surface"),
+      blended_(kSurfaceVertexShader, surfaceFragmentShader(true).c_str(), "blended surface"),
       sky_(kSkyVertexShader, kSkyFragmentShader, "sky"),
       skyVao_(gl::genVertexArray()),
       instanceBuffer_(gl::genBuffer()) {}
@@ -52,34 +53,37 @@ SurfaceStyle WorldRenderer::styleOf(const std::string& shader) {
     return SurfaceStyle::Lit;
 }
 
-void WorldRenderer::collect(const eng::Object& object, const Mat4& parentWorld, eng::Vec3 eye) {
+void WorldRenderer::collect(const eng::Object& object, const Mat4& parentWorld, const View& view) {
     if (!object.activeInHierarchy()) return;
     const Mat4 world = parentWorld * localMatrix(object.transform());
-    addMesh(object, world, eye);
-    addSprite(object, world, eye);
-    for (std::size_t i = 0; i < object.childCount(); ++i) collect(*object.child(i), world, eye);
+    addMesh(object, world, view);
+    addSprite(object, world, view);
+    for (std::size_t i = 0; i < object.childCount(); ++i) collect(*object.child(i), world, view);
 }
 
-void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, eng::Vec3 eye) {
+void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, const View& view) {
     const auto* renderer = object.getComponent<eng::MeshRenderer>();
     if (!isShown(renderer)) return;
     const auto* filter = object.getComponent<eng::MeshFilter>();
     const GpuMesh* mesh = filter ? meshes_.get(filter->mesh) : nullptr;
     if (!mesh) return;
+    const eng::Vec3 centre = world.transformPoint(mesh->centre);
+    if (!view.frustum.mayContain(centre, mesh->radius * largestScale(world))) return;
     const eng::Material& material = renderer->material;
     const BatchKey key{mesh, textures_.get(material.mainTexture), styleOf(material.shader)};
     Instance instance{};
     std::copy(world.m.begin(), world.m.end(), instance.model);
     const eng::Color c = material.color;
     instance.color[0] = c.r, instance.color[1] = c.g, instance.color[2] = c.b, instance.color[3] = c.a;
+    const float distance = eng::distance(centre, view.eye);
     if (c.a < 0.999f || key.style == SurfaceStyle::Sprite) {
-        blended_.push_back({key, instance, {0, 0, 1, 1}, eng::distance(world.transformPoint({}), eye)});
+        blendedDraws_.push_back({key, instance, {0, 0, 1, 1}, distance});
     } else {
-        batches_[key].push_back(instance);
+        batches_[key].push_back({distance, instance});
     }
 }
 
-void WorldRenderer::addSprite(const eng::Object& object, const Mat4& world, eng::Vec3 eye) {
+void WorldRenderer::addSprite(const eng::Object& object, const Mat4& world, const View& view) {
     const auto* renderer = object.getComponent<eng::SpriteRenderer>();
     if (!isShown(renderer) || !renderer->sprite) return;
     const eng::Sprite& sprite = *renderer->sprite;
@@ -95,17 +99,14 @@ void WorldRenderer::addSprite(const eng::Object& object, const Mat4& world, eng:
     const auto& texture = sprite.texture();
     const eng::Rect r = sprite.rect();
     const auto w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
-    blended_.push_back({{&meshes_.quad(), textures_.get(texture), SurfaceStyle::Sprite},
+    blendedDraws_.push_back({{&meshes_.quad(), textures_.get(texture), SurfaceStyle::Sprite},
                         instance,
                         {r.x / w, r.y / h, r.width / w, r.height / h},
-                        eng::distance(placed.transformPoint({}), eye)});
+                        eng::distance(placed.transformPoint({}), view.eye)});
 }
 
 WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
     WorldStats stats;
-    glClearColor(0, 0, 0, 1);
-    glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const eng::Camera* camera = eng::Camera::main(scene);
     if (!camera) return stats;
 
@@ -115,59 +116,83 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
         Mat4::perspective(camera->fieldOfView, aspect, camera->nearClipPlane, camera->farClipPlane) *
         Mat4::view(eye, camera->transform().rotation());
 
-    for (auto& [key, instances] : batches_) instances.clear();
-    blended_.clear();
+    for (auto& [key, placed] : batches_) placed.clear();
+    blendedDraws_.clear();
+    const View view{eye, Frustum(viewProjection)};
     for (const auto& root : scene.roots())
-        if (!root->getComponent<eng::Canvas>()) collect(*root, Mat4::identity(), eye);
-    std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+        if (!root->getComponent<eng::Canvas>()) collect(*root, Mat4::identity(), view);
+
+    // Opaque batches nearest first, each one's instances nearest first; blended draws farthest first.
+    order_.clear();
+    for (auto& [key, placed] : batches_) {
+        if (placed.empty()) continue;
+        std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.distance < b.distance; });
+        order_.emplace_back(placed.front().distance, &key);
+    }
+    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(blendedDraws_.begin(), blendedDraws_.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
 
     // Every instance of the frame goes up in one buffer; each draw points into its part of it.
     upload_.clear();
-    for (const auto& [key, instances] : batches_) upload_.insert(upload_.end(), instances.begin(), instances.end());
-    for (const Blended& b : blended_) upload_.push_back(b.instance);
+    for (const auto& [distance, key] : order_)
+        for (const Placed& p : batches_[*key]) upload_.push_back(p.instance);
+    const std::size_t firstBlended = upload_.size();
+    for (const Blended& b : blendedDraws_) upload_.push_back(b.instance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data(), GL_STREAM_DRAW);
 
-    const eng::Color background = camera->backgroundColor;
-    const eng::Color horizon = mix(background, eng::Color::white(), 0.6f);
-    surface_.use();
-    setSurfaceUniforms(viewProjection, eye, kFogAtFarPlane / std::max(camera->farClipPlane, 1.0f), horizon);
+    const eng::Color horizon = mix(camera->backgroundColor, eng::Color::white(), 0.6f);
+    const float fogDensity = kFogAtFarPlane / std::max(camera->farClipPlane, 1.0f);
+    for (const GlProgram* program : {&opaque_, &blended_}) {
+        program->use();
+        setSurfaceUniforms(*program, viewProjection, eye, fogDensity, horizon);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
     glFrontFace(GL_CW);
     glActiveTexture(GL_TEXTURE0);
-
-    std::size_t first = 0;
-    glUniform4f(surface_.uniform("uUvRect"), 0, 0, 1, 1);
-    for (const auto& [key, instances] : batches_) {
-        if (instances.empty()) continue;
-        key.mesh->closed ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-        glUniform1i(surface_.uniform("uStyle"), static_cast<int>(key.style));
-        glBindTexture(GL_TEXTURE_2D, key.texture);
-        glBindVertexArray(key.mesh->vao.id());
-        bindInstances(first);
-        glDrawElementsInstanced(GL_TRIANGLES, key.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(instances.size()));
-        first += instances.size();
-        ++stats.drawCalls;
-        stats.instances += static_cast<int>(instances.size());
-    }
-
+    drawOpaque(stats);
     // The sky after the opaque meshes: it only fills the pixels they left at the far plane.
     drawSky(*camera, cameraWorld, aspect);
+    drawBlended(stats, firstBlended);
+    glBindVertexArray(0);
+    std::erase_if(batches_, [](const auto& item) { return item.second.empty(); });
+    return stats;
+}
 
-    surface_.use();
+void WorldRenderer::setMaterial(const GlProgram& program, const BatchKey& key) {
+    glUniform1i(program.uniform("uStyle"), static_cast<int>(key.style));
+    glUniform1i(program.uniform("uTextured"), key.texture != textures_.white());
+    glBindTexture(GL_TEXTURE_2D, key.texture);
+    glBindVertexArray(key.mesh->vao.id());
+}
+
+void WorldRenderer::drawOpaque(WorldStats& stats) {
+    opaque_.use();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    std::size_t first = 0;
+    for (const auto& [distance, key] : order_) {
+        const auto count = batches_[*key].size();
+        key->mesh->closed ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        setMaterial(opaque_, *key);
+        bindInstances(first);
+        glDrawElementsInstanced(GL_TRIANGLES, key->mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+        first += count;
+        ++stats.drawCalls;
+        stats.instances += static_cast<int>(count);
+    }
+}
+
+void WorldRenderer::drawBlended(WorldStats& stats, std::size_t first) {
+    blended_.use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // alpha stays opaque
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    for (const Blended& b : blended_) {
-        glUniform1i(surface_.uniform("uStyle"), static_cast<int>(b.key.style));
-        glUniform4f(surface_.uniform("uUvRect"), b.uv.x, b.uv.y, b.uv.width, b.uv.height);
-        glBindTexture(GL_TEXTURE_2D, b.key.texture);
-        glBindVertexArray(b.key.mesh->vao.id());
+    for (const Blended& b : blendedDraws_) {
+        setMaterial(blended_, b.key);
+        glUniform4f(blended_.uniform("uUvRect"), b.uv.x, b.uv.y, b.uv.width, b.uv.height);
         bindInstances(first++);
         glDrawElementsInstanced(GL_TRIANGLES, b.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
         ++stats.drawCalls;
@@ -175,9 +200,6 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glBindVertexArray(0);
-    std::erase_if(batches_, [](const auto& item) { return item.second.empty(); });
-    return stats;
 }
 
 void WorldRenderer::bindInstances(std::size_t first) {
@@ -196,16 +218,18 @@ void WorldRenderer::bindInstances(std::size_t first) {
     glVertexAttribDivisor(kAttribColor, 1);
 }
 
-void WorldRenderer::setSurfaceUniforms(const Mat4& viewProjection, eng::Vec3 eye, float fogDensity, eng::Color fogColor) {
-    glUniformMatrix4fv(surface_.uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    glUniform1i(surface_.uniform("uTexture"), 0);
-    setVec3(surface_.uniform("uEye"), eye);
-    setVec3(surface_.uniform("uSunDirection"), kSunDirection);
-    setColor(surface_.uniform("uSunColor"), kSunColor);
-    setColor(surface_.uniform("uSkyAmbient"), kSkyAmbient);
-    setColor(surface_.uniform("uGroundAmbient"), kGroundAmbient);
-    setColor(surface_.uniform("uFogColor"), fogColor);
-    glUniform1f(surface_.uniform("uFogDensity"), fogDensity);
+void WorldRenderer::setSurfaceUniforms(const GlProgram& program, const Mat4& viewProjection, eng::Vec3 eye, float fogDensity,
+                                       eng::Color fogColor) {
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    glUniform4f(program.uniform("uUvRect"), 0, 0, 1, 1);
+    glUniform1i(program.uniform("uTexture"), 0);
+    setVec3(program.uniform("uEye"), eye);
+    setVec3(program.uniform("uSunDirection"), kSunDirection);
+    setColor(program.uniform("uSunColor"), kSunColor);
+    setColor(program.uniform("uSkyAmbient"), kSkyAmbient);
+    setColor(program.uniform("uGroundAmbient"), kGroundAmbient);
+    setColor(program.uniform("uFogColor"), fogColor);
+    glUniform1f(program.uniform("uFogDensity"), fogDensity);
 }
 
 void WorldRenderer::drawSky(const eng::Camera& camera, const Mat4& cameraWorld, float aspect) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/frustum.h"
 #include "app/desktop/gl_program.h"
 #include "app/desktop/gpu_meshes.h"
 #include "app/desktop/gpu_textures.h"
@@ -35,13 +36,15 @@ struct WorldStats {
 ///
 /// Meshes that share a mesh, texture and shader are drawn together in one instanced call, however many
 /// objects show them, so a city of thousands of boxes costs a handful of calls. Materials with alpha
-/// below 1 (and sprites) are drawn after, farthest first, blended.
+/// below 1 (and sprites) are drawn after, farthest first, blended. What lies wholly outside the view
+/// is left out before it costs the GPU anything.
 class WorldRenderer {
 public:
     WorldRenderer(eng::Log& log, GpuMeshes& meshes, GpuTextures& textures);
 
-    /// Draws into the current framebuffer's viewport, which has `aspect` width / height. With no main
-    /// camera (nothing tagged "MainCamera" with an enabled Camera) the view stays black, as a phone shows it.
+    /// Draws into the current framebuffer's viewport, cleared to black with depth 1, which has `aspect`
+    /// width / height. With no main camera (nothing tagged "MainCamera" with an enabled Camera) the
+    /// view stays black, as a phone shows it.
     WorldStats draw(const eng::Scene& scene, float aspect);
 
 private:
@@ -55,6 +58,12 @@ private:
         SurfaceStyle style;
         friend auto operator<=>(const BatchKey&, const BatchKey&) = default;
     };
+    // An opaque instance with its distance from the eye: drawn nearest first, so the depth test spares
+    // the pixels hidden behind it (a software rasteriser's biggest saving).
+    struct Placed {
+        float distance;
+        Instance instance;
+    };
     // A blended draw: one instance, with its own texture rectangle (sprites show part of a texture).
     struct Blended {
         BatchKey key;
@@ -63,23 +72,34 @@ private:
         float distance;
     };
 
-    void collect(const eng::Object& object, const Mat4& parentWorld, eng::Vec3 eye);
-    void addMesh(const eng::Object& object, const Mat4& world, eng::Vec3 eye);
-    void addSprite(const eng::Object& object, const Mat4& world, eng::Vec3 eye);
+    // What one frame's collection of instances sees from.
+    struct View {
+        eng::Vec3 eye;
+        Frustum frustum;
+    };
+    void collect(const eng::Object& object, const Mat4& parentWorld, const View& view);
+    void addMesh(const eng::Object& object, const Mat4& world, const View& view);
+    void addSprite(const eng::Object& object, const Mat4& world, const View& view);
     SurfaceStyle styleOf(const std::string& shader);
     void drawSky(const eng::Camera& camera, const Mat4& cameraWorld, float aspect);
-    void setSurfaceUniforms(const Mat4& viewProjection, eng::Vec3 eye, float fogDensity, eng::Color fogColor);
+    void setSurfaceUniforms(const GlProgram& program, const Mat4& viewProjection, eng::Vec3 eye, float fogDensity,
+                            eng::Color fogColor);
+    void drawOpaque(WorldStats& stats);
+    void drawBlended(WorldStats& stats, std::size_t first);
+    void setMaterial(const GlProgram& program, const BatchKey& key);
     void bindInstances(std::size_t first);
 
     eng::Log& log_;
     GpuMeshes& meshes_;
     GpuTextures& textures_;
-    GlProgram surface_;
+    GlProgram opaque_;
+    GlProgram blended_;
     GlProgram sky_;
     GlVertexArray skyVao_;
     GlBuffer instanceBuffer_;
-    std::map<BatchKey, std::vector<Instance>> batches_;  // kept between frames for their capacity
-    std::vector<Blended> blended_;
+    std::map<BatchKey, std::vector<Placed>> batches_;  // kept between frames for their capacity
+    std::vector<std::pair<float, const BatchKey*>> order_;  // batches by their nearest instance
+    std::vector<Blended> blendedDraws_;
     std::vector<Instance> upload_;
     std::set<std::string> unknownShaders_;
 };

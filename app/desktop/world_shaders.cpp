@@ -1,5 +1,7 @@
 #include "app/desktop/world_shaders.h"
 
+#include <string>
+
 namespace app {
 
 const char* const kSurfaceVertexShader = R"(#version 330 core
@@ -28,12 +30,14 @@ void main() {
 }
 )";
 
-const char* const kSurfaceFragmentShader = R"(#version 330 core
+// The surface fragment shader after its #version line, which surfaceFragmentShader adds with its switches.
+const char* const kSurfaceFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform bool uTextured;
 uniform int uStyle;
 uniform vec3 uEye;
 uniform vec3 uSunDirection;
@@ -79,9 +83,11 @@ vec3 fogged(vec3 color) {
 }
 
 void main() {
-    vec4 base = texture(uTexture, vUv) * vColor;
+    vec4 base = uTextured ? texture(uTexture, vUv) * vColor : vColor;
     if (uStyle == 3) {
+#if BLENDED
         if (base.a < 0.004) discard;
+#endif
         fragColor = base;
         return;
     }
@@ -98,6 +104,12 @@ void main() {
     fragColor = vec4(fogged(mix(lit, albedo, glow)), base.a);
 }
 )";
+
+std::string surfaceFragmentShader(bool blended) {
+    // Only the blended pass may discard: a shader that can discard loses the early depth test, and
+    // the opaque pass lives on it.
+    return std::string("#version 330 core\n#define BLENDED ") + (blended ? "1" : "0") + "\n" + kSurfaceFragmentBody;
+}
 
 const char* const kSkyVertexShader = R"(#version 330 core
 out vec2 vNdc;

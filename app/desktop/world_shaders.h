@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace app {
 
 /// GLSL 3.30 sources of the world pass. `kSurface*` draw meshes (instanced: the model matrix and
 /// colour come per instance) in one of the styles of SurfaceStyle; `kSky*` fill what no mesh covers.
 extern const char* const kSurfaceVertexShader;
-extern const char* const kSurfaceFragmentShader;
+/// The surface fragment shader for the opaque pass (`blended` false) or the blended pass.
+std::string surfaceFragmentShader(bool blended);
 extern const char* const kSkyVertexShader;
 extern const char* const kSkyFragmentShader;
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/desktop/frame_renderer.h"
+#include "app/desktop/gl_window.h"
+#include "app/desktop/offscreen_target.h"
 #include "app/desktop/screenshooter.h"
 #include "desktop_fixture.h"
 #include "engine/media/models.h"
@@ -117,6 +120,56 @@ TEST_F(RenderTest, WithoutAMainCameraTheViewIsBlackAndTheCanvasStillShows) {
     };
     EXPECT_EQ(at(640, 360), (eng::Texture::Rgba{0, 0, 0, 255}));
     EXPECT_EQ(at(5, 5), (eng::Texture::Rgba{255, 0, 0, 255})) << "the badge at the bottom-left corner";
+}
+
+// The renderer itself, drawing into a framebuffer of its own: what it reports of its work.
+struct FrameStatsTest : SceneFixture {
+    std::unique_ptr<GlWindow> window;
+    std::unique_ptr<FrameRenderer> renderer;
+    std::unique_ptr<OffscreenTarget> target;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        WindowOptions hidden;
+        hidden.visible = false;
+        window = std::make_unique<GlWindow>(hidden);
+        renderer = std::make_unique<FrameRenderer>(runtime.log(), nullptr);
+        target = std::make_unique<OffscreenTarget>(640, 360);
+    }
+    void TearDown() override {
+        target.reset();
+        renderer.reset();
+        window.reset();
+    }
+    FrameStats draw() {
+        target->bind();
+        return renderer->render(&scene(), target->width(), target->height());
+    }
+};
+
+TEST_F(FrameStatsTest, ThousandsOfBoxesSharingAMaterialAreOneDrawCall) {
+    load([](eng::Scene& s) {
+        addCamera(s, {0, 80, -60}, {0, 0, 40});
+        for (int i = 0; i < 2000; ++i)
+            addShape(s, "box", eng::MeshShape::Box, {static_cast<float>(i % 40 - 20) * 3, 0, static_cast<float>(i / 40) * 3},
+                     {2, 2, 2}, {0.5f, 0.5f, 0.6f, 1}, i % 2 ? eng::kFacadeShader : eng::kStandardShader);
+    });
+    const FrameStats stats = draw();
+    EXPECT_EQ(stats.world.drawCalls, 2) << "one per shader";
+    EXPECT_EQ(stats.world.instances, 2000);
+}
+
+TEST_F(FrameStatsTest, WhatLiesWhollyOutsideTheViewIsLeftOutAndWhatReachesIntoItIsKept) {
+    load([](eng::Scene& s) {
+        addCamera(s, {0, 2, 0}, {0, 2, 10});
+        addShape(s, "ahead", eng::MeshShape::Box, {0, 2, 10}, {1, 1, 1}, eng::Color::white());
+        addShape(s, "behind", eng::MeshShape::Box, {0, 2, -10}, {1, 1, 1}, eng::Color::white());
+        addShape(s, "far left", eng::MeshShape::Sphere, {-200, 2, 10}, {1, 1, 1}, eng::Color::white());
+        addShape(s, "beyond the far plane", eng::MeshShape::Box, {0, 2, 1500}, {1, 1, 1}, eng::Color::white());
+        // Its centre is behind the camera, but it is long enough to reach in front of it.
+        addShape(s, "long wall", eng::MeshShape::Box, {3, 2, -10}, {1, 4, 40}, eng::Color::white());
+    });
+    EXPECT_EQ(draw().world.instances, 2);
 }
 
 }  // namespace

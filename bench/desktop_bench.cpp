@@ -1,0 +1,147 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "app/desktop/frame_renderer.h"
+#include "app/desktop/gl_window.h"
+#include "app/driver/game_session.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/media/camera.h"
+#include "engine/media/mesh.h"
+#include "engine/media/renderers.h"
+#include "engine/media/shaders.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// One hidden 1280 x 720 window and renderer for the whole run (SDL's offscreen driver unless the
+// environment names another: run with SDL_VIDEODRIVER=x11 to measure a real display's GPU).
+struct Gl {
+    std::unique_ptr<app::GlWindow> window;
+    eng::Log log;
+    std::unique_ptr<app::FrameRenderer> renderer;
+    Gl() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        app::WindowOptions options;
+        options.visible = false;
+        options.vsync = false;
+        window = std::make_unique<app::GlWindow>(options);
+        renderer = std::make_unique<app::FrameRenderer>(log, app::Font::loadDefault("", log));
+    }
+    // Waits for the GPU to finish, so a frame is timed whole.
+    void present() {
+        window->swap();
+        glFinish();
+    }
+};
+
+Gl& gl() {
+    static Gl instance;
+    return instance;
+}
+
+// The floor every frame pays: clear and swap, nothing drawn.
+void BM_BareClearAndSwap(benchmark::State& state) {
+    Gl& g = gl();
+    for (auto _ : state) {
+        app::GlWindow::bindDefaultFramebuffer();
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        g.present();
+    }
+}
+BENCHMARK(BM_BareClearAndSwap)->Unit(benchmark::kMillisecond);
+
+// The gameplay scene as it ships, third level: drawing it alone, and a whole frame (the game's frame,
+// then drawing and the swap), as the window runs it.
+struct Gameplay {
+    test::TempDir data;
+    std::unique_ptr<eng::Runtime> runtime;
+    Gameplay() {
+        app::CommandLine line;
+        line.device.dataDir = data.path();
+        line.device.headless = true;
+        line.device.logToFile = false;
+        runtime = app::makeGameRuntime(line);
+        app::gameHooks().setLevel(2);
+        runtime->scenes().loadScene(*runtime->scenes().resolve("Vorn_GamePlay"));
+        runtime->step(120);  // two seconds in, as the reference picture
+    }
+};
+
+void BM_GameplayDraw(benchmark::State& state) {
+    Gl& g = gl();
+    Gameplay game;
+    app::FrameStats stats;
+    for (auto _ : state) {
+        app::GlWindow::bindDefaultFramebuffer();
+        stats = g.renderer->render(game.runtime->activeScene(), kWidth, kHeight);
+        g.present();
+    }
+    state.counters["draw_calls"] = stats.world.drawCalls + stats.uiDrawCalls;
+    state.counters["instances"] = stats.world.instances;
+}
+BENCHMARK(BM_GameplayDraw)->Unit(benchmark::kMillisecond);
+
+void BM_GameplayFrame(benchmark::State& state) {
+    Gl& g = gl();
+    Gameplay game;
+    const auto connection = game.runtime->render.connect([&] {
+        app::GlWindow::bindDefaultFramebuffer();
+        g.renderer->render(game.runtime->activeScene(), kWidth, kHeight);
+    });
+    for (auto _ : state) {
+        game.runtime->step();
+        g.present();
+    }
+    game.runtime->render.disconnect(connection);
+}
+BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMillisecond);
+
+// A city of N boxes (buildings, kerbs, lane paint) in a grid, seen from above the streets: what
+// batching has to carry. Arg: the number of boxes.
+void BM_CityOfBoxes(benchmark::State& state) {
+    Gl& g = gl();
+    eng::Runtime runtime;
+    const auto count = static_cast<int>(state.range(0));
+    runtime.scenes().addScene("City", [count](eng::Scene& s) {
+        eng::Object* camera = s.createObject("Main Camera");
+        camera->setTag("MainCamera");
+        camera->transform().setPosition({0, 60, -120});
+        camera->transform().lookAt({0, 0, 40});
+        camera->addComponent<eng::Camera>();
+        const auto box = eng::Mesh::primitive(eng::MeshShape::Box);
+        const int side = static_cast<int>(std::sqrt(static_cast<double>(count)));
+        for (int i = 0; i < count; ++i) {
+            eng::Object* o = s.createObject("box");
+            const float x = static_cast<float>(i % side - side / 2) * 6, z = static_cast<float>(i / side) * 6;
+            const float h = 2.0f + static_cast<float>((i * 7919) % 23);
+            o->transform().setPosition({x, h / 2, z});
+            o->transform().setLocalScale({4, h, 4});
+            o->addComponent<eng::MeshFilter>()->mesh = box;
+            auto* r = o->addComponent<eng::MeshRenderer>();
+            r->material.color = {0.4f + static_cast<float>(i % 5) * 0.1f, 0.5f, 0.6f, 1};
+            r->material.shader = i % 3 ? eng::kFacadeShader : eng::kStandardShader;
+        }
+    });
+    runtime.scenes().loadScene(0);
+    runtime.step();
+    app::FrameStats stats;
+    for (auto _ : state) {
+        app::GlWindow::bindDefaultFramebuffer();
+        stats = g.renderer->render(runtime.activeScene(), kWidth, kHeight);
+        g.present();
+    }
+    state.counters["draw_calls"] = stats.world.drawCalls;
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_CityOfBoxes)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
