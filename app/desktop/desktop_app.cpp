@@ -58,9 +58,10 @@ DesktopApp::DesktopApp(eng::Runtime& runtime, DesktopSettings settings)
       bindings_(settings_, runtime.log()),
       pointer_(runtime),
       actions_(runtime, settings_),
-      pacer_(settings_.frameCap),
+      pacer_(settings_.frameCap, false),
       showFps_(settings_.fpsOverlay) {
     window_ = std::make_unique<GlWindow>(windowOptions(settings_));
+    pacer_ = FramePacer(settings_.frameCap, window_->vsync());
     const std::filesystem::path packaged = runtime_.hasDevice() ? runtime_.device().paths().packaged() : "";
     renderer_ = std::make_unique<FrameRenderer>(runtime_.log(), Font::loadDefault(packaged, runtime_.log()));
     audio_ = std::make_unique<AudioOutput>(runtime_, volumes(settings_));

@@ -4,13 +4,13 @@
 
 namespace app {
 
-FramePacer::FramePacer(int cap) : cap_(cap), last_(SDL_GetPerformanceCounter()) {}
+FramePacer::FramePacer(int cap, bool vsync) : cap_(cap), vsync_(vsync), last_(SDL_GetPerformanceCounter()) {}
 
 double FramePacer::endFrame() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency; };
-    if (cap_ > 0) {
-        const double target = 1.0 / cap_;
+    const double target = cap_ > 0 ? 1.0 / cap_ : 0;
+    if (cap_ > 0 && !(vsync_ && elapsed() > 0.9 * target)) {
         // Sleep most of the wait (the scheduler is coarse), then spin the last millisecond or so.
         while (target - elapsed() > 0.002) SDL_Delay(static_cast<Uint32>((target - elapsed()) * 1000 - 1));
         while (elapsed() < target) {

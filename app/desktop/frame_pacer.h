@@ -5,20 +5,21 @@
 namespace app {
 
 /// Keeps the window's frames from running faster than the frame cap, and measures each frame for the
-/// game clock and the overlay. With vsync the swap already waits for the display; the cap still holds
-/// where vsync does not throttle (virtual displays).
+/// game clock and the overlay. With vsync the swap already waits for the display, and a frame that
+/// took about its share of a second is not held back further (that could miss the next refresh);
+/// the cap still holds where vsync is asked for but does not throttle (virtual displays).
 class FramePacer {
 public:
-    /// `cap` frames per second at most; 0 for no cap.
-    explicit FramePacer(int cap);
+    /// `cap` frames per second at most; 0 for no cap. `vsync`: the swap waits for the display.
+    FramePacer(int cap, bool vsync);
 
     /// Called right after the swap: waits out the rest of the frame's share of a second, then returns
     /// the seconds since the previous call (the frame just shown, waiting included).
     double endFrame();
-    void setCap(int cap) { cap_ = cap; }
 
 private:
     int cap_;
+    bool vsync_;
     std::uint64_t last_;
 };
 
