@@ -52,6 +52,7 @@ struct DesktopAppTest : ::testing::Test {
     std::unique_ptr<DesktopApp> app;
 
     void open(int width, int height) {
+        app.reset();  // a window never outlives the runtime it plays
         useHeadlessSdl();
         eng::RuntimeOptions options;
         eng::DeviceOptions device;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -13,15 +12,11 @@
 #include "engine/media/renderers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "support/headless_sdl.h"
 
 namespace app::testing {
 
-/// Windows, GL and sound with no display and no sound card, whatever the machine has: every test of
-/// the front end runs as CI runs it.
-inline void useHeadlessSdl() {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-}
+using test::useHeadlessSdl;
 
 /// A runtime running one scene that a test builds with `build`, stepped once so it is live.
 struct SceneFixture : ::testing::Test {

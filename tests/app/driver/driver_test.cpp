@@ -2,12 +2,12 @@
 
 #include <stb_image.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "driver_fixture.h"
 #include "engine/core/scene.h"
 #include "platform/ads_mediation/ads_mediation.h"
+#include "support/headless_sdl.h"
 
 namespace app {
 namespace {
@@ -169,7 +169,7 @@ TEST_F(HeadlessDriverTest, ScriptErrorsStopTheRunWithTheirLine) {
 }
 
 TEST_F(HeadlessDriverTest, ShotWritesTheCurrentFrameAsAPictureOfTheCanvasSize) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);  // no display needed, whatever this machine has
+    test::useHeadlessSdl();  // no display needed, whatever this machine has
     const std::string file = (data / "frame.png").string();
     ASSERT_EQ(run("frames 1\nshot " + file + "\nmark after\n"), HeadlessDriver::kOk);
     EXPECT_EQ(ofKind("shot").at(0)["file"], file);
