@@ -20,8 +20,8 @@ enum class ModelKind { Robot, Car, Truck, Bike, Helicopter, Plane, TrafficCar, W
 /// "wing". `color` paints the body; tyres, glass and lights have their own colours.
 ///
 /// The model stands on its root's origin (the lowest point at y = 0), faces +Z, and has the size of
-/// the real thing in world units: the robot 7.6 high, the car 4.2 long, the truck 7, the bike 2.1,
-/// the helicopter 11.5 with its rotor, the plane 13 across the wings. Scale the root to change that.
+/// the real thing in world units: the robot 7.9 high, the car 4.4 long, the truck 7, the bike 2.2,
+/// the helicopter 12.4 with its rotor, the plane 13 across the wings. Scale the root to change that.
 /// Returns the part objects' parent, which is `root` itself.
 Object& buildModel(Scene& scene, Object& root, ModelKind kind, Color color);
 
