@@ -13,9 +13,9 @@ namespace app {
 namespace {
 
 constexpr std::array<std::string_view, kActionCount> kActionNames{
-    "stick_up",  "stick_down", "stick_left",  "stick_right",     "handbrake",  "fire",
-    "fly",       "form_robot", "form_car",    "form_bike",       "form_helicopter", "form_plane",
-    "next_form", "pause",      "screenshot",  "fps_overlay",     "fullscreen"};
+    "stick_up",  "stick_down", "stick_left", "stick_right", "handbrake",       "fire",
+    "fly",       "hover",      "form_robot", "form_car",    "form_bike",       "form_helicopter",
+    "form_plane", "next_form", "pause",      "screenshot",  "fps_overlay",     "fullscreen"};
 
 std::string_view trim(std::string_view s) {
     const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -95,11 +95,12 @@ DesktopSettings DesktopSettings::defaults() {
     using A = Action;
     s.keys = {{A::StickUp, {"W", "Up"}},         {A::StickDown, {"S", "Down"}},   {A::StickLeft, {"A", "Left"}},
               {A::StickRight, {"D", "Right"}},   {A::Handbrake, {"Left Shift"}},  {A::Fire, {"Space"}},
-              {A::Fly, {"F"}},                   {A::FormRobot, {"1"}},           {A::FormCar, {"2"}},
+              {A::Fly, {"F"}},                   {A::Hover, {"H"}},               {A::FormRobot, {"1"}},           {A::FormCar, {"2"}},
               {A::FormBike, {"3"}},              {A::FormHelicopter, {"4"}},      {A::FormPlane, {"5"}},
               {A::NextForm, {"Tab"}},            {A::Pause, {"Escape"}},          {A::Screenshot, {"F12"}},
               {A::FpsOverlay, {"F3"}},           {A::Fullscreen, {"F11"}}};
-    s.gamepad = {{A::Fire, {"a"}},         {A::Fly, {"b"}},           {A::FormRobot, {"x"}},
+    s.gamepad = {{A::Fire, {"a"}},         {A::Fly, {"b"}},           {A::Hover, {"leftshoulder"}},
+                 {A::FormRobot, {"x"}},
                  {A::NextForm, {"y"}},     {A::Pause, {"start"}},     {A::Handbrake, {"rightshoulder"}},
                  {A::FpsOverlay, {"back"}}};
     s.buttons = {{A::StickUp, {"press(throttle)"}},
@@ -109,6 +110,7 @@ DesktopSettings DesktopSettings::defaults() {
                  {A::Handbrake, {"press(handbrake)"}},
                  {A::Fire, {"onfire"}},
                  {A::Fly, {"onflymode(true)", "onflymode(false)"}},
+                 {A::Hover, {"off_playertranslate"}},
                  {A::FormRobot, {"start_transformationto_Obj(robot)"}},
                  {A::FormCar, {"start_transformationto_Obj(car)", "start_transformationto_Obj(truck)"}},
                  {A::FormBike, {"start_transformationto_Obj(bike)"}},

@@ -21,6 +21,7 @@ enum class Action {
     Handbrake,
     Fire,
     Fly,
+    Hover,
     FormRobot,
     FormCar,
     FormBike,
