@@ -80,12 +80,13 @@ void buildControls(eng::Scene& scene, GameplayHud& hud, RoboTransformControler_V
     };
     const FormButton forms[] = {{"robot", "ROBOT"}, {"car", "CAR"}, {"bike", "BIKE"}, {"helicopter", "HELI"},
                                 {"plane", "PLANE"}};
-    float x = -240;
+    // Between the vehicle's steering (bottom left) and its pedals (bottom right), so no two overlap.
+    float x = -216;
     for (const FormButton& f : forms) {
         controlButton(scene, hud.gameControls, std::string("start_transformationto_Obj(") + f.form + ")",
-                      {bottom, {x, 70}, {104, 104}}, kFormButton, f.caption, controller, &C::start_transformationto_Obj,
+                      {bottom, {x, 66}, {96, 96}}, kFormButton, f.caption, controller, &C::start_transformationto_Obj,
                       std::string(f.form));
-        x += 120;
+        x += 108;
     }
     controlButton(scene, hud.gameControls, "off_playertranslate", {bottomRight, {-280, 440}, {100, 100}}, kFlyButton,
                   "HOVER", controller, &C::off_playertranslate);
