@@ -7,6 +7,8 @@
 #include "engine/math/quat.h"
 #include "engine/math/random.h"
 #include "engine/media/models.h"
+#include "engine/media/renderers.h"
+#include "engine/media/shaders.h"
 #include "engine/physics/collider.h"
 #include "game/scenes/city_layout.h"
 #include "game/scenes/scene_shapes.h"
@@ -31,6 +33,32 @@ Color pick(const std::vector<Color>& colors, eng::Random& random) {
     return colors[static_cast<std::size_t>(random.range(0, static_cast<int>(colors.size())))];
 }
 
+// Dashed white centre lines on every street between two crossings, so the grid reads as roads.
+void buildLaneMarkings(eng::Scene& scene, const CityLayout& city, Object* ground) {
+    constexpr float kDash = 3, kGap = 3, kWidth = 0.25f;
+    const Color kPaint{0.95f, 0.95f, 0.9f, 1};
+    const float halfStreet = city.streets.streetWidth / 2;
+    const float y = 0.5f + kTarmacTop + 0.005f;
+    for (int axis = 0; axis < 2; ++axis) {
+        const int across = 1 - axis;  // streets of this axis run along the other one
+        for (int street = 0; street <= city.streets.blocks[axis]; ++street) {
+            const float centre = city.streetCentre(axis, street);
+            for (int block = 0; block < city.streets.blocks[across]; ++block) {
+                const float from = city.streetCentre(across, block) + halfStreet;
+                const float to = city.streetCentre(across, block + 1) - halfStreet;
+                for (float at = from + kGap / 2; at + kDash <= to; at += kDash + kGap) {
+                    const float mid = at + kDash / 2;
+                    const Vec3 where = axis == 0 ? Vec3{centre, y, mid} : Vec3{mid, y, centre};
+                    const Vec3 size = axis == 0 ? Vec3{kWidth, 0.01f, kDash} : Vec3{kDash, 0.01f, kWidth};
+                    shape(scene, ground, "lanemark", where, size, kPaint)
+                        ->getComponent<eng::MeshRenderer>()
+                        ->material.shader = eng::kUnlitShader;
+                }
+            }
+        }
+    }
+}
+
 void buildGround(eng::Scene& scene, const CityLayout& city) {
     Object* ground = scene.createObject("ground");
     ground->transform().setPosition({0, -0.5f, 0});
@@ -43,6 +71,7 @@ void buildGround(eng::Scene& scene, const CityLayout& city) {
     const float z0 = city.streetCentre(1, 0) - halfStreet, z1 = city.streetCentre(1, city.streets.blocks[1]) + halfStreet;
     shape(scene, ground, "streets", {(x0 + x1) / 2, 0.5f + kTarmacTop / 2, (z0 + z1) / 2}, {x1 - x0, kTarmacTop, z1 - z0},
           city.streets.tarmac);
+    buildLaneMarkings(scene, city, ground);
 }
 
 Object* buildLamp(eng::Scene& scene, Object* block, Vec3 at) {
@@ -101,7 +130,10 @@ void buildBuildings(eng::Scene& scene, const CityLayout& city, Object* block, en
                                                     city.streets.sidewalkWidth + plot * (static_cast<float>(pz) + 0.5f)});
             const Vec3 size{width, height, depth};
             building->addComponent<eng::BoxCollider>(size)->setCenter({0, height / 2, 0});
-            shape(scene, building, "walls", {0, height / 2, 0}, size, walls);
+            // Window rows and bays drawn over the walls, so a block of any size reads as a building.
+            shape(scene, building, "walls", {0, height / 2, 0}, size, walls)
+                ->getComponent<eng::MeshRenderer>()
+                ->material.shader = eng::kFacadeShader;
             shape(scene, building, "roof", {0, height + 0.3f, 0}, {width * 0.9f, 0.6f, depth * 0.9f},
                   {walls.r * 0.7f, walls.g * 0.7f, walls.b * 0.7f, 1});
         }
