@@ -8,6 +8,9 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/device/ini_text.h"
+#include "engine/device/log.h"
+
 namespace app {
 
 namespace {
@@ -17,28 +20,9 @@ constexpr std::array<std::string_view, kActionCount> kActionNames{
     "fly",       "hover",      "form_robot", "form_car",    "form_bike",       "form_helicopter",
     "form_plane", "next_form", "pause",      "screenshot",  "fps_overlay",     "fullscreen"};
 
-std::string_view trim(std::string_view s) {
-    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
+using eng::ini::parseBool;
+using eng::ini::parseList;
 
-std::vector<std::string> parseList(std::string_view v) {
-    std::vector<std::string> out;
-    while (!v.empty()) {
-        const std::size_t comma = std::min(v.find(','), v.size());
-        if (const std::string_view item = trim(v.substr(0, comma)); !item.empty()) out.emplace_back(item);
-        v.remove_prefix(std::min(comma + 1, v.size()));
-    }
-    return out;
-}
-
-std::optional<bool> parseBool(std::string_view v) {
-    if (v == "true" || v == "yes" || v == "on" || v == "1") return true;
-    if (v == "false" || v == "no" || v == "off" || v == "0") return false;
-    return std::nullopt;
-}
 
 template <class T>
 std::optional<T> parseNumber(std::string_view v) {
@@ -122,46 +106,24 @@ DesktopSettings DesktopSettings::defaults() {
 
 DesktopSettings DesktopSettings::parse(std::string_view text, std::string_view sourceName, eng::Log& log) {
     DesktopSettings settings = defaults();
-    std::string section;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = trim(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-        ++lineNumber;
-        const std::string at = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": ";
-        if (line.empty() || line.front() == '#' || line.front() == ';') continue;
-        if (line.front() == '[') {
-            if (line.back() != ']') {
-                log.warning(at + "a section name needs a closing \"]\"; line skipped");
-                continue;
-            }
-            section = trim(line.substr(1, line.size() - 2));
-            continue;
-        }
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) {
-            log.warning(at + "expected \"key = value\"; line skipped");
-            continue;
-        }
-        const std::string key(trim(line.substr(0, eq)));
-        const std::string_view value = trim(line.substr(eq + 1));
-        const std::string name = section + "." + key;
+    eng::ini::read(text, sourceName, log, [&](const eng::ini::Entry& entry) {
+        const std::string& section = entry.section;
         if (section == "keys" || section == "gamepad" || section == "buttons") {
-            const auto action = parseAction(key);
+            const auto action = parseAction(entry.key);
             if (!action) {
-                log.warning(at + "unknown action " + key + "; line skipped");
-                continue;
+                log.warning(entry.at + "unknown action " + entry.key + "; line skipped");
+                return;
             }
             auto& table = section == "keys" ? settings.keys : section == "gamepad" ? settings.gamepad : settings.buttons;
-            table[*action] = parseList(value);
-            continue;
+            table[*action] = parseList(entry.value);
+            return;
         }
-        if (const auto expected = applyValue(settings, name, value)) {
-            log.warning(at + (expected->empty() ? "unknown setting " + name : name + " must be " + *expected) +
+        const std::string name = section + "." + entry.key;
+        if (const auto expected = applyValue(settings, name, entry.value)) {
+            log.warning(entry.at + (expected->empty() ? "unknown setting " + name : name + " must be " + *expected) +
                         "; line skipped");
         }
-    }
+    });
     return settings;
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/device/ini_text.h"
 #include "engine/device/log.h"
 
 namespace eng {
@@ -16,30 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-std::optional<bool> parseBool(std::string_view v) {
-    if (v == "true" || v == "yes" || v == "on" || v == "1") return true;
-    if (v == "false" || v == "no" || v == "off" || v == "0") return false;
-    return std::nullopt;
-}
-
-std::vector<std::string> parseList(std::string_view v) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= v.size()) {
-        const std::size_t comma = std::min(v.find(',', start), v.size());
-        const std::string_view item = trim(v.substr(start, comma - start));
-        if (!item.empty()) out.emplace_back(item);
-        start = comma + 1;
-    }
-    return out;
-}
+using ini::parseBool;
+using ini::parseList;
+using ini::trim;
 
 bool isPassPhraseShape(std::string_view v) {
     return v.size() == 16 &&
@@ -103,45 +83,22 @@ std::optional<std::string> readWhole(const fs::path& file, std::string& error) {
 
 AppSettings AppSettings::parse(std::string_view text, std::string_view sourceName, Log& log) {
     AppSettings settings;
-    std::string section;
-    int lineNumber = 0;
-    const std::string where(sourceName);
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = trim(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-        ++lineNumber;
-        const std::string at = where + ":" + std::to_string(lineNumber) + ": ";
-        if (line.empty() || line.front() == '#' || line.front() == ';') continue;
-        if (line.front() == '[') {
-            if (line.back() != ']') {
-                log.warning(at + "a section name needs a closing \"]\"; line skipped");
-                continue;
-            }
-            section = trim(line.substr(1, line.size() - 2));
-            continue;
-        }
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) {
-            log.warning(at + "expected \"key = value\"; line skipped");
-            continue;
-        }
-        const std::string name = section + "." + std::string(trim(line.substr(0, eq)));
-        const std::string_view value = trim(line.substr(eq + 1));
+    ini::read(text, sourceName, log, [&](const ini::Entry& entry) {
+        const std::string name = entry.section + "." + entry.key;
         const auto key = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const Key& k) { return k.name == name; });
         if (key == std::end(kKeys)) {
-            log.warning(at + "unknown setting " + name + "; line skipped");
-            continue;
+            log.warning(entry.at + "unknown setting " + name + "; line skipped");
+            return;
         }
         // Only the key's name and what it expects are logged, never the value: one of them is a secret.
-        switch (key->apply(settings, value)) {
+        switch (key->apply(settings, entry.value)) {
             case Take::Ok: break;
-            case Take::Warn: log.warning(at + name + " should be " + std::string(key->expected)); break;
+            case Take::Warn: log.warning(entry.at + name + " should be " + std::string(key->expected)); break;
             case Take::Refuse:
-                log.warning(at + name + " must be " + std::string(key->expected) + "; line skipped");
+                log.warning(entry.at + name + " must be " + std::string(key->expected) + "; line skipped");
                 break;
         }
-    }
+    });
     return settings;
 }
 
