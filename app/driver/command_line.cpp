@@ -24,6 +24,11 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
     cli.add_option("--max-seconds", line.maxSeconds, "Bound on simulated seconds of a headless run")
         ->check(CLI::PositiveNumber);
 
+    cli.footer(
+        "Without --headless the game opens its window (1280 x 720, F11 full screen) on the start scene;\n"
+        "its keys, gamepad and volumes are in vorn17-desktop.ini. With --headless it plays the script\n"
+        "and writes the trace (see the README for both formats).");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
