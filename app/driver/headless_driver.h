@@ -8,7 +8,7 @@
 
 #include "app/driver/script.h"
 #include "app/driver/trace.h"
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 
 namespace eng {
 class Runtime;

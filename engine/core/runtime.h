@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
 #include "engine/math/random.h"

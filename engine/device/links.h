@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/time/async_operation.h"
+#include "engine/base/async_operation.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 #include "engine/device/request.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 #include "engine/media/audio_clip.h"
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 #include "engine/math/vec3.h"
 #include "engine/physics/collision_filter.h"
 #include "engine/physics/physics_events.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 
 namespace eng {
 

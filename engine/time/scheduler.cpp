@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/device/log.h"
-#include "engine/time/async_operation.h"
+#include "engine/base/async_operation.h"
 #include "engine/time/clock.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 #include "platform/ads_mediation/ad_call.h"
 #include "platform/ads_mediation/ad_config.h"
 #include "platform/ads_mediation/house_ads.h"

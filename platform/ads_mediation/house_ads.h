@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 #include "platform/ads_mediation/ad_config.h"
 
 namespace eng {

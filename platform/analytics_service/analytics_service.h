@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 
 namespace eng {
 class Log;

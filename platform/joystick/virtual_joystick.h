@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 #include "engine/ui/vec2.h"
 
 namespace plat {

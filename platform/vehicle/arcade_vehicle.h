@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/signal.h"
+#include "engine/base/signal.h"
 #include "platform/vehicle/arcade_drive.h"
 
 namespace plat {

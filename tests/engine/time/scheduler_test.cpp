@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/device/log.h"
-#include "engine/time/async_operation.h"
+#include "engine/base/async_operation.h"
 #include "engine/time/clock.h"
 
 namespace eng {
