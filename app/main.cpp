@@ -36,7 +36,7 @@ int runHeadless(app::CommandLine& line) {
 // The game in a window, on the start scene, with the window's own settings file.
 int runWindow(app::CommandLine& line) {
     std::unique_ptr<eng::Runtime> runtime = app::makeGameRuntime(line);
-    runtime->log().addSink(eng::Log::stderrSink());
+    const eng::Connection toStderr = runtime->log().addSink(eng::Log::stderrSink());
     const std::optional<int> start = runtime->scenes().resolve(line.start);
     if (!start) {
         std::fprintf(stderr, "vorn17: no scene '%s' in the build list\n", line.start.c_str());

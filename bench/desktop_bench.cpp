@@ -93,7 +93,7 @@ BENCHMARK(BM_GameplayDraw)->Unit(benchmark::kMillisecond);
 void BM_GameplayFrame(benchmark::State& state) {
     Gl& g = gl();
     Gameplay game;
-    const auto connection = game.runtime->render.connect([&] {
+    const eng::Connection drawing = game.runtime->render.connect([&] {
         app::GlWindow::bindDefaultFramebuffer();
         g.renderer->render(game.runtime->activeScene(), kWidth, kHeight);
     });
@@ -101,7 +101,6 @@ void BM_GameplayFrame(benchmark::State& state) {
         game.runtime->step();
         g.present();
     }
-    game.runtime->render.disconnect(connection);
 }
 BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMillisecond);
 

@@ -59,16 +59,13 @@ AudioOutput::AudioOutput(eng::Runtime& runtime, AudioMixer::Volumes volumes) : r
         return;
     }
     rate_ = have.freq;
-    if (auto* media = runtime_.services().find<eng::MediaEvents>()) {
+    if (auto* media = runtime_.services().find<eng::MediaEvents>())
         connection_ = media->audio.connect([this](const eng::AudioEvent& e) { onAudio(e); });
-        listening_ = true;
-    }
     SDL_PauseAudioDevice(device_, 0);
 }
 
 AudioOutput::~AudioOutput() {
-    if (listening_)
-        if (auto* media = runtime_.services().find<eng::MediaEvents>()) media->audio.disconnect(connection_);
+    connection_.disconnect();  // no sound starts while the device closes
     if (device_) {
         SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

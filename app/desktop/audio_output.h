@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/desktop/audio_mixer.h"
+#include "engine/base/signal.h"
 
 namespace eng {
 class Runtime;
@@ -54,8 +55,7 @@ private:
     int rate_ = 48000;
     AudioMixer mixer_;  // touched by the device's thread: always under the device lock
     std::map<std::string, std::shared_ptr<const SoundData>> sounds_;  // by path; null: could not be read
-    std::uint64_t connection_ = 0;
-    bool listening_ = false;
+    eng::Connection connection_;
 };
 
 }  // namespace app

@@ -74,8 +74,7 @@ DesktopApp::DesktopApp(eng::Runtime& runtime, DesktopSettings settings)
 }
 
 DesktopApp::~DesktopApp() {
-    runtime_.render.disconnect(renderConnection_);
-    if (runtime_.hasDevice()) runtime_.device().app().quitting().disconnect(quitConnection_);
+    renderConnection_.disconnect();  // before the renderer it draws with goes
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     audio_.reset();

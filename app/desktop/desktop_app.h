@@ -72,8 +72,8 @@ private:
     bool showFps_ = false;
     bool screenshotDue_ = false;
     bool rightTrigger_ = false, leftTrigger_ = false;
-    std::uint64_t renderConnection_ = 0;
-    std::uint64_t quitConnection_ = 0;
+    eng::Connection renderConnection_;
+    eng::Connection quitConnection_;
     double lastWorkSeconds_ = 0;
 };
 

@@ -35,14 +35,11 @@ HeadlessDriver::HeadlessDriver(eng::Runtime& runtime, Trace& trace, DriverOption
     observe();
 }
 
-HeadlessDriver::~HeadlessDriver() {
-    for (auto& disconnect : disconnects_) disconnect();
-}
+HeadlessDriver::~HeadlessDriver() = default;
 
 template <class... Args, class Slot>
-static void watch(std::vector<std::function<void()>>& disconnects, eng::Signal<Args...>& signal, Slot slot) {
-    const auto id = signal.connect(std::move(slot));
-    disconnects.push_back([&signal, id] { signal.disconnect(id); });
+static void watch(std::vector<eng::Connection>& connections, eng::Signal<Args...>& signal, Slot slot) {
+    connections.push_back(signal.connect(std::move(slot)));
 }
 
 void HeadlessDriver::observe() {
@@ -51,22 +48,21 @@ void HeadlessDriver::observe() {
         trace_.write("log", {{"level", eng::logLevelName(line.level)}, {"text", line.text}});
     };
     for (const eng::LogLine& line : log.setUpLines()) traceLine(line);  // frame 0: before the run began
-    const auto sink = log.addSink(traceLine);
-    disconnects_.push_back([&log, sink] { log.removeSink(sink); });
+    connections_.push_back(log.addSink(traceLine));
 
-    watch(disconnects_, runtime_.clock().timeScaleChanged,
+    watch(connections_, runtime_.clock().timeScaleChanged,
           [this](float value) { trace_.write("timescale", {{"value", value}}); });
-    watch(disconnects_, runtime_.scenes().sceneLoaded, [this](eng::Scene* scene) {
+    watch(connections_, runtime_.scenes().sceneLoaded, [this](eng::Scene* scene) {
         trace_.write("scene", {{"event", "loaded"}, {"index", scene->buildIndex()}, {"name", scene->name()}});
     });
 
     eng::Device& device = runtime_.device();
-    watch(disconnects_, device.prefs().writes(), [this](const std::string& key, const eng::PrefValue& value) {
+    watch(connections_, device.prefs().writes(), [this](const std::string& key, const eng::PrefValue& value) {
         TraceFields fields = {{"key", key}, {"type", eng::prefTypeName(eng::prefType(value))}};
         std::visit([&](const auto& v) { fields["value"] = v; }, value);
         trace_.write("pref", fields);
     });
-    watch(disconnects_, device.requests().completed(), [this](const eng::RequestResult& result) {
+    watch(connections_, device.requests().completed(), [this](const eng::RequestResult& result) {
         TraceFields fields = {{"url", result.url}};
         if (result.error.empty()) {
             fields["status"] = result.status;
@@ -75,30 +71,30 @@ void HeadlessDriver::observe() {
         }
         trace_.write("http", fields);
     });
-    watch(disconnects_, device.links().opened(), [this](const std::string& url) { trace_.write("link", {{"url", url}}); });
-    watch(disconnects_, device.feedbackMailPlugin().instance().sent(), [this](const eng::FeedbackMail& mail) {
+    watch(connections_, device.links().opened(), [this](const std::string& url) { trace_.write("link", {{"url", url}}); });
+    watch(connections_, device.feedbackMailPlugin().instance().sent(), [this](const eng::FeedbackMail& mail) {
         trace_.write("mail", {{"productName", mail.productName},
                               {"packageName", mail.packageName},
                               {"emailVersion", mail.emailVersion},
                               {"emailId", mail.emailId}});
     });
-    watch(disconnects_, device.app().quitting(), [this] {
+    watch(connections_, device.app().quitting(), [this] {
         quitRequested_ = true;
         trace_.write("quit");
     });
 
     if (auto* media = runtime_.services().find<eng::MediaEvents>()) {
-        watch(disconnects_, media->audio, [this](const eng::AudioEvent& event) {
+        watch(connections_, media->audio, [this](const eng::AudioEvent& event) {
             trace_.write("sound", {{"event", eng::audioEventKindName(event.kind)},
                                    {"clip", event.clip},
                                    {"object", event.object}});
         });
     }
     if (auto* analytics = runtime_.services().find<plat::AnalyticsService>()) {
-        watch(disconnects_, analytics->sent(), [this](const std::string& name) { trace_.write("analytics", {{"name", name}}); });
+        watch(connections_, analytics->sent(), [this](const std::string& name) { trace_.write("analytics", {{"name", name}}); });
     }
     if (auto* ads = runtime_.services().find<plat::AdsMediation>()) {
-        watch(disconnects_, ads->called(), [this](const plat::AdCallRecord& call) {
+        watch(connections_, ads->called(), [this](const plat::AdCallRecord& call) {
             TraceFields fields = {{"call", plat::adCallName(call.call)}};
             if (call.index) fields["index"] = *call.index;
             if (!call.object.empty()) fields["object"] = call.object;

@@ -84,7 +84,7 @@ private:
     DriverOptions options_;
     GameHooks hooks_;
     bool quitRequested_ = false;
-    std::vector<std::function<void()>> disconnects_;
+    std::vector<eng::Connection> connections_;  // the trace's observers, off when the driver goes
     std::unique_ptr<Screenshooter> shooter_;  // made on the first `shot`
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/ref.h"
 #include "engine/time/routine.h"
 
 namespace eng {
@@ -32,7 +33,10 @@ struct Collision;
 /// Copies (`Scene::instantiate`) use the component's copy constructor: field values are copied, the
 /// lifecycle state is not. Components holding references to objects or components override
 /// `remapReferences` so that copies point into the copied subtree.
-class Component {
+///
+/// A component is `Trackable`: hold it as `Ref<T>` wherever the holder may outlive it, and the reference
+/// reads as absent once the component's object is destroyed.
+class Component : public Trackable {
 public:
     virtual ~Component() = default;
     Component& operator=(const Component&) = delete;
@@ -77,7 +81,7 @@ public:
 protected:
     Component() = default;
     /// Copies of a component start a fresh lifecycle with the same enabled flag.
-    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component(const Component& other) : Trackable(other), enabled_(other.enabled_) {}
 
     virtual void awake() {}
     virtual void onEnable() {}

@@ -39,7 +39,11 @@ const std::string& componentTypeName(const std::type_info& type) {
 Object::Object(Scene& scene, std::string name, bool isTemplate, std::uint64_t order)
     : scene_(&scene), name_(std::move(name)), order_(order), isTemplate_(isTemplate) {}
 
-Object::~Object() = default;
+Object::~Object() {
+    // References go absent before any part of the object does.
+    endLife();
+    for (const auto& component : components_) component->endLife();
+}
 
 void Object::setName(std::string name) { Scene::rekey(scene_->byName_, name_, std::move(name), *this); }
 

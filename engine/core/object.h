@@ -21,8 +21,8 @@ const std::string& componentTypeName(const std::type_info& type);
 ///
 /// Objects are made by their scene (`Scene::createObject`, `Scene::instantiate`) and owned by it: roots
 /// by the scene, children by their parent. Activating or deactivating an object switches the components
-/// of its whole subtree on or off.
-class Object {
+/// of its whole subtree on or off. References to it (`Ref<Object>`) read as absent once it is destroyed.
+class Object : public Trackable {
 public:
     ~Object();
     Object(const Object&) = delete;

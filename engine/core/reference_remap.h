@@ -36,13 +36,20 @@ public:
     }
 
     template <class T>
-    void operator()(std::vector<T*>& refs) const {
-        for (T*& ref : refs) (*this)(ref);
+    void operator()(Ref<T>& ref) const {
+        T* target = ref.get();
+        (*this)(target);
+        ref = target;
     }
 
-    template <class T, std::size_t N>
-    void operator()(std::array<T*, N>& refs) const {
-        for (T*& ref : refs) (*this)(ref);
+    template <class R>
+    void operator()(std::vector<R>& refs) const {
+        for (R& ref : refs) (*this)(ref);
+    }
+
+    template <class R, std::size_t N>
+    void operator()(std::array<R, N>& refs) const {
+        for (R& ref : refs) (*this)(ref);
     }
 
 private:

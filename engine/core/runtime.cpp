@@ -1,8 +1,8 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/base/check.h"
 #include "engine/core/scene.h"
 
 namespace eng {
@@ -11,12 +11,12 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
     if (options_.device) {
         device_ = std::make_unique<Device>(std::move(*options_.device), log_);
         options_.device.reset();
-        pollAsync.connect([this] { device_->pump(); });
+        devicePump_ = pollAsync.connect([this] { device_->pump(); });
     }
 }
 
 Device& Runtime::device() {
-    assert(device_ && "this runtime was made without device services: pass RuntimeOptions::device");
+    check(device_ != nullptr, "this runtime was made without device services: pass RuntimeOptions::device");
     return *device_;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/component_registry.h"
-#include "engine/core/scene_manager.h"
-#include "engine/core/services.h"
 #include <memory>
 #include <optional>
 
 #include "engine/base/signal.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/services.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
 #include "engine/math/random.h"
@@ -86,6 +86,7 @@ private:
     SceneManager scenes_{*this};
     double physicsTime_ = 0;  // game time not yet covered by fixed steps
     std::uint64_t lastObjectOrder_ = 0;
+    Connection devicePump_;
 };
 
 }  // namespace eng

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cassert>
 #include <memory>
 #include <typeindex>
 #include <utility>
 #include <vector>
+
+#include "engine/base/check.h"
 
 namespace eng {
 
@@ -24,7 +25,7 @@ public:
     /// Makes the service of type T; there can be only one.
     template <class T, class... Args>
     T& emplace(Args&&... args) {
-        assert(!find<T>() && "a service of this type exists already");
+        check(!find<T>(), "a service of this type exists already");
         auto holder = std::make_unique<Holder<T>>(std::forward<Args>(args)...);
         T& service = holder->value;
         entries_.push_back({std::type_index(typeid(T)), std::move(holder)});
@@ -43,7 +44,7 @@ public:
     template <class T>
     T& get() const {
         T* service = find<T>();
-        assert(service && "this run has no such service: the app (or the test) adds it with emplace");
+        check(service != nullptr, "this run has no such service: the app (or the test) adds it with emplace");
         return *service;
     }
 

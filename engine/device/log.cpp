@@ -31,11 +31,7 @@ Log::Sink Log::stderrSink() {
     };
 }
 
-LogCapture::LogCapture(Log& log) : log_(log) {
-    id_ = log_.addSink([this](const LogLine& line) { lines_.push_back(line); });
-}
-
-LogCapture::~LogCapture() { log_.removeSink(id_); }
+LogCapture::LogCapture(Log& log) : sink_(log.addSink([this](const LogLine& line) { lines_.push_back(line); })) {}
 
 std::vector<std::string> LogCapture::texts() const {
     std::vector<std::string> out;

@@ -24,15 +24,14 @@ struct LogLine {
 class Log {
 public:
     using Sink = Signal<LogLine>::Slot;
-    using SinkId = Signal<LogLine>::Connection;
 
     void info(std::string_view text) { write(LogLevel::Info, text); }
     void warning(std::string_view text) { write(LogLevel::Warning, text); }
     void error(std::string_view text) { write(LogLevel::Error, text); }
     void write(LogLevel level, std::string_view text);
 
-    SinkId addSink(Sink sink) { return sinks_.connect(std::move(sink)); }
-    void removeSink(SinkId id) { sinks_.disconnect(id); }
+    /// Lines go to `sink` while the returned connection lives.
+    Connection addSink(Sink sink) { return sinks_.connect(std::move(sink)); }
 
     /// A sink that prints "[level] text" to stderr.
     static Sink stderrSink();
@@ -54,7 +53,6 @@ private:
 class LogCapture {
 public:
     explicit LogCapture(Log& log);
-    ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -65,9 +63,8 @@ public:
     void clear() { lines_.clear(); }
 
 private:
-    Log& log_;
-    Log::SinkId id_;
     std::vector<LogLine> lines_;
+    Connection sink_;
 };
 
 }  // namespace eng

@@ -34,7 +34,7 @@ LogFile::LogFile(Log& log, const fs::path& folder) : log_(log), path_(folder / f
 
 LogFile::~LogFile() {
     if (file_ == nullptr) return;
-    log_.removeSink(sink_);
+    sink_.disconnect();  // before the file it writes to closes
     std::fclose(file_);
 }
 

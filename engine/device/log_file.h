@@ -33,7 +33,7 @@ private:
     Log& log_;
     std::filesystem::path path_;
     std::FILE* file_ = nullptr;
-    Log::SinkId sink_ = 0;
+    Connection sink_;
 };
 
 }  // namespace eng

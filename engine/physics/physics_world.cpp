@@ -55,7 +55,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    runtime_.fixedStep.disconnect(stepConnection_);
+    stepConnection_.disconnect();
     for (auto& body : bodies_) body->removeFrom(*world_);
 }
 

@@ -100,7 +100,7 @@ private:
     std::unordered_map<const Object*, PhysicsBody*> solids_;
     std::unordered_map<const Collider*, PhysicsBody*> triggers_;
     std::uint64_t lastBodyId_ = 0;
-    Signal<float>::Connection stepConnection_ = 0;
+    Connection stepConnection_;
 };
 
 }  // namespace eng

@@ -10,7 +10,7 @@ namespace plat {
 AdsMediation::AdsMediation(eng::Runtime& runtime, AdConfig config)
     : runtime_(runtime), config_(std::move(config)), houseAds_(runtime) {
     // A full-screen rewarded video closed by the player: the next one is fetched, as mediation does.
-    houseAds_.closed().connect([this](AdKind kind, int index) {
+    rewardedClosed_ = houseAds_.closed().connect([this](AdKind kind, int index) {
         if (kind == AdKind::Rewarded) readyRewarded_.insert(index);
     });
 }

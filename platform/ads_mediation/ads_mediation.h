@@ -103,6 +103,7 @@ private:
     std::optional<Failure> failure_;
     std::vector<AdCallRecord> calls_;
     eng::Signal<AdCallRecord> called_;
+    eng::Connection rewardedClosed_;
 };
 
 }  // namespace plat

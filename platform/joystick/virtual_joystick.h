@@ -28,11 +28,9 @@ public:
     static Event& moved();
     /// Raised when a joystick is let go (or hidden while held), with its axis back at rest (0, 0).
     static Event& moveEnded();
-    /// Adds a listener for every joystick of the process; the id unsubscribes it.
-    static Event::Connection subscribeMoved(Event::Slot slot) { return moved().connect(std::move(slot)); }
-    static void unsubscribeMoved(Event::Connection id) { moved().disconnect(id); }
-    static Event::Connection subscribeMoveEnded(Event::Slot slot) { return moveEnded().connect(std::move(slot)); }
-    static void unsubscribeMoveEnded(Event::Connection id) { moveEnded().disconnect(id); }
+    /// Adds a listener for every joystick of the process, for as long as the connection lives.
+    static eng::Connection subscribeMoved(Event::Slot slot) { return moved().connect(std::move(slot)); }
+    static eng::Connection subscribeMoveEnded(Event::Slot slot) { return moveEnded().connect(std::move(slot)); }
 
     /// The object the stick moves (may be absent: the stick then only raises its events).
     eng::Object* controlled = nullptr;

@@ -28,28 +28,21 @@ MessagingService::MessagingService(eng::Runtime& runtime, MessagingOptions optio
     pollConnection_ = runtime_.pollAsync.connect([this] { poll(); });
 }
 
-MessagingService::~MessagingService() { runtime_.pollAsync.disconnect(pollConnection_); }
-
 DependencyCheck MessagingService::checkDependencies() const {
     const bool available = runtime_.device().settings().messagingAvailable;
     return DependencyCheck(runtime_.clock(), available ? DependencyStatus::Available : DependencyStatus::Unavailable);
 }
 
-MessagingService::Subscription MessagingService::subscribeTokenReceived(TokenHandler handler) {
-    tokenSubscribers_.push_back({++lastTokenSubscription_, std::move(handler)});
-    return lastTokenSubscription_;
+eng::Connection MessagingService::subscribeTokenReceived(TokenHandler handler) {
+    // Each subscriber hears the token once, in the first poll after it subscribed.
+    return tokenReceived_.connect([served = false, handler = std::move(handler)](const std::string& token) mutable {
+        if (std::exchange(served, true)) return;
+        handler(token);
+    });
 }
 
-void MessagingService::unsubscribeTokenReceived(Subscription subscription) {
-    std::erase_if(tokenSubscribers_, [subscription](const TokenSubscriber& s) { return s.id == subscription; });
-}
-
-MessagingService::Subscription MessagingService::subscribeMessageReceived(MessageHandler handler) {
+eng::Connection MessagingService::subscribeMessageReceived(MessageHandler handler) {
     return messageReceived_.connect(std::move(handler));
-}
-
-void MessagingService::unsubscribeMessageReceived(Subscription subscription) {
-    messageReceived_.disconnect(subscription);
 }
 
 void MessagingService::deliver(PushMessage message) { waiting_.push_back(std::move(message)); }
@@ -78,7 +71,7 @@ std::string MessagingService::makeToken() const {
 }
 
 void MessagingService::poll() {
-    serveTokens();
+    if (!tokenReceived_.empty()) tokenReceived_.emit(token());
     const double now = runtime_.clock().realtimeSinceStartup();
     // The inbox is only read while someone listens: until then its files wait safely on disk.
     if (!messageReceived_.empty() && now + eng::Clock::kEpsilon >= nextInboxPoll_) {
@@ -86,21 +79,6 @@ void MessagingService::poll() {
         for (PushMessage& message : inbox_.collect()) waiting_.push_back(std::move(message));
     }
     flushMessages();
-}
-
-void MessagingService::serveTokens() {
-    std::vector<Subscription> due;
-    for (const TokenSubscriber& s : tokenSubscribers_)
-        if (!s.served) due.push_back(s.id);
-    // Looked up again for each call: a handler may subscribe or unsubscribe others.
-    for (Subscription id : due) {
-        auto it = std::find_if(tokenSubscribers_.begin(), tokenSubscribers_.end(),
-                               [id](const TokenSubscriber& s) { return s.id == id; });
-        if (it == tokenSubscribers_.end()) continue;
-        it->served = true;
-        const TokenHandler handler = it->handler;
-        handler(token());
-    }
 }
 
 void MessagingService::flushMessages() {

@@ -58,7 +58,6 @@ class MessagingService {
 public:
     using TokenHandler = std::function<void(const std::string& token)>;
     using MessageHandler = std::function<void(const PushMessage& message)>;
-    using Subscription = std::uint64_t;
 
     static constexpr const char* kInboxFolder = "inbox";
     static constexpr const char* kTokenFile = "messaging_token";
@@ -67,7 +66,6 @@ public:
 
     /// Needs a runtime with device services: the folders, the log and the app settings.
     explicit MessagingService(eng::Runtime& runtime, MessagingOptions options = {});
-    ~MessagingService();
     MessagingService(const MessagingService&) = delete;
     MessagingService& operator=(const MessagingService&) = delete;
 
@@ -75,10 +73,11 @@ public:
     /// `[messaging] available = false`.
     DependencyCheck checkDependencies() const;
 
-    Subscription subscribeTokenReceived(TokenHandler handler);
-    void unsubscribeTokenReceived(Subscription subscription);
-    Subscription subscribeMessageReceived(MessageHandler handler);
-    void unsubscribeMessageReceived(Subscription subscription);
+    /// The handler hears this install's token once, in the next frame; subscribed while the returned
+    /// connection lives.
+    eng::Connection subscribeTokenReceived(TokenHandler handler);
+    /// The handler hears every push message from the next frame on, while the connection lives.
+    eng::Connection subscribeMessageReceived(MessageHandler handler);
 
     /// Hands a message to the message subscribers in the next frame (the headless driver's push).
     void deliver(PushMessage message);
@@ -88,15 +87,8 @@ public:
     const Inbox& inbox() const { return inbox_; }
 
 private:
-    struct TokenSubscriber {
-        Subscription id;
-        TokenHandler handler;
-        bool served = false;
-    };
-
     /// The once-a-frame step.
     void poll();
-    void serveTokens();
     void flushMessages();
     std::string makeToken() const;
 
@@ -104,12 +96,11 @@ private:
     MessagingOptions options_;
     Inbox inbox_;
     std::optional<std::string> token_;
-    std::vector<TokenSubscriber> tokenSubscribers_;
-    Subscription lastTokenSubscription_ = 0;
+    eng::Signal<std::string> tokenReceived_;
     eng::Signal<PushMessage> messageReceived_;
     std::vector<PushMessage> waiting_;
     double nextInboxPoll_ = 0;
-    eng::Signal<>::Connection pollConnection_;
+    eng::Connection pollConnection_;
 };
 
 }  // namespace plat

@@ -33,8 +33,7 @@ void ArcadeVehicle::onEnable() {
 }
 
 void ArcadeVehicle::onDisable() {
-    if (auto* world = runtime().services().find<eng::PhysicsWorld>()) world->beforeStep.disconnect(stepConnection_);
-    stepConnection_ = 0;
+    stepConnection_.disconnect();
     grounded_ = false;
 }
 

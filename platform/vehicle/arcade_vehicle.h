@@ -42,7 +42,7 @@ protected:
 private:
     void drive(float dt);
 
-    eng::Signal<float>::Connection stepConnection_ = 0;
+    eng::Connection stepConnection_;
     bool grounded_ = false;
 };
 

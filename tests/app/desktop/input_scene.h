@@ -39,7 +39,7 @@ inline plat::VirtualJoystick* addStick(eng::Scene& scene, eng::Object* parent, e
 /// Listens to every joystick's events for the life of the test: "moved NAME x y", "ended NAME x y".
 struct StickEvents {
     std::vector<std::string> seen;
-    eng::Signal<std::string, eng::Vec2>::Connection movedId, endedId;
+    eng::Connection movedId, endedId;
     StickEvents() {
         auto note = [this](const char* kind) {
             return [this, kind](const std::string& name, const eng::Vec2& axis) {
@@ -50,12 +50,6 @@ struct StickEvents {
         movedId = plat::VirtualJoystick::subscribeMoved(note("moved"));
         endedId = plat::VirtualJoystick::subscribeMoveEnded(note("ended"));
     }
-    ~StickEvents() {
-        plat::VirtualJoystick::unsubscribeMoved(movedId);
-        plat::VirtualJoystick::unsubscribeMoveEnded(endedId);
-    }
-    StickEvents(const StickEvents&) = delete;
-    StickEvents& operator=(const StickEvents&) = delete;
 };
 
 }  // namespace app::testing

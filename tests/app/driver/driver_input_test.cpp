@@ -35,13 +35,14 @@ struct Menu : eng::Component {
 // Logs every push message the messaging service hands over.
 struct PushListener : eng::Component {
     void start() override {
-        runtime().services().get<plat::MessagingService>().subscribeMessageReceived(
+        listening = runtime().services().get<plat::MessagingService>().subscribeMessageReceived(
             [this](const plat::PushMessage& m) {
                 std::string line = "push from " + m.sender + (m.opened ? " (tapped)" : "");
                 for (const auto& [key, value] : m.data) line += " " + key + "=" + value;
                 runtime().log().info(line);
             });
     }
+    eng::Connection listening;
 };
 
 class DriverInputTest : public testing::DriverTest {
@@ -142,14 +143,14 @@ protected:
 TEST_F(DriverStickTest, StickHoldsTheJoystickEveryFrameUntilUnstick) {
     int moved = 0, ended = 0;
     std::string lastName;
-    const auto movedId = plat::VirtualJoystick::subscribeMoved([&](const std::string& name, const eng::Vec2&) {
+    eng::Connection movedId = plat::VirtualJoystick::subscribeMoved([&](const std::string& name, const eng::Vec2&) {
         ++moved;
         lastName = name;
     });
-    const auto endedId = plat::VirtualJoystick::subscribeMoveEnded([&](const std::string&, const eng::Vec2&) { ++ended; });
+    eng::Connection endedId = plat::VirtualJoystick::subscribeMoveEnded([&](const std::string&, const eng::Vec2&) { ++ended; });
     const int code = run("stick playerjoystick 0 1\nframes 60\nunstick playerjoystick\nframes 10\ndump walker\n");
-    plat::VirtualJoystick::unsubscribeMoved(movedId);
-    plat::VirtualJoystick::unsubscribeMoveEnded(endedId);
+    movedId.disconnect();
+    endedId.disconnect();
 
     ASSERT_EQ(code, HeadlessDriver::kOk);
     EXPECT_EQ(moved, 60);

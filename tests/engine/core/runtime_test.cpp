@@ -25,7 +25,7 @@ TEST(RuntimeTest, AMeasuredFrameIsCappedForTheGameClockButNotForRealTime) {
 TEST(RuntimeTest, PhysicsStepsCoverGameTimeInFixedStepsAndNoneWhileTheClockIsStopped) {
     Runtime runtime;
     int steps = 0;
-    runtime.fixedStep.connect([&](float dt) {
+    const eng::Connection stepping = runtime.fixedStep.connect([&](float dt) {
         EXPECT_FLOAT_EQ(dt, 0.02f);
         ++steps;
     });

@@ -39,7 +39,7 @@ TEST_F(SceneManagerTest, APlainLoadTakesEffectAtTheStartOfTheNextFrame) {
     take();
 
     std::vector<std::string> loaded;
-    scenes().sceneLoaded.connect([&](Scene* s) { loaded.push_back(s->name()); });
+    const eng::Connection loads = scenes().sceneLoaded.connect([&](Scene* s) { loaded.push_back(s->name()); });
     ASSERT_TRUE(scenes().loadScene(1));
     EXPECT_EQ(scenes().activeSceneIndex(), 0);
     runtime.step();

@@ -63,8 +63,8 @@ TEST(App, QuitAndScreenSleepAreReported) {
     eng::App app(eng::Platform::Desktop, "");
     int quits = 0;
     std::vector<int> sleeps;
-    app.quitting().connect([&] { ++quits; });
-    app.sleepTimeoutChanged().connect([&](int v) { sleeps.push_back(v); });
+    const eng::Connection quitting = app.quitting().connect([&] { ++quits; });
+    const eng::Connection sleepChanges = app.sleepTimeoutChanged().connect([&](int v) { sleeps.push_back(v); });
     EXPECT_FALSE(app.quitRequested());
     EXPECT_EQ(app.sleepTimeout(), eng::App::kSystemSetting);
     app.setSleepTimeout(eng::App::kNeverSleep);

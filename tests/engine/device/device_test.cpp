@@ -82,7 +82,7 @@ TEST_F(DeviceTest, ThePassPhraseIsInNoLogLine) {
 TEST_F(DeviceTest, TheFeedbackMailReachesTheLinkOpener) {
     eng::Device device(options(), log);
     std::vector<std::string> links;
-    device.links().opened().connect([&](const std::string& url) { links.push_back(url); });
+    const eng::Connection linksOpened = device.links().opened().connect([&](const std::string& url) { links.push_back(url); });
     device.feedbackMailPlugin().instance().sendEmail("Test Game", "org.vorn17.test", "1.0", "a@vorn17.example");
     ASSERT_EQ(links.size(), 1u);
     EXPECT_TRUE(links[0].starts_with("mailto:a@vorn17.example?subject=Test%20Game")) << links[0];

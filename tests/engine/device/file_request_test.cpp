@@ -79,7 +79,7 @@ TEST_F(FileRequestTest, TypedFactoriesRefuseTheOtherKind) {
 
 TEST_F(FileRequestTest, CompletionsAreReportedOnceEach) {
     std::vector<eng::RequestResult> seen;
-    requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
+    const eng::Connection completions = requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
     auto ok = requests.get("LoadText.txt");
     auto missing = requests.get("nothing.txt");
     requests.pump();
@@ -95,7 +95,7 @@ TEST_F(FileRequestTest, CompletionsAreReportedOnceEach) {
 
 TEST_F(FileRequestTest, ARequestDroppedBeforeItsFrameIsForgotten) {
     std::vector<eng::RequestResult> seen;
-    requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
+    const eng::Connection completions = requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
     auto request = requests.get("LoadText.txt");
     EXPECT_EQ(requests.pending(), 1u);
     request.reset();

@@ -23,8 +23,8 @@ TEST(FeedbackMail, TheCallIsReportedAndOpensAMailToTheRecipient) {
     eng::FeedbackMailPlugin plugin(links);
     std::vector<eng::FeedbackMail> mails;
     std::vector<std::string> opened;
-    plugin.instance().sent().connect([&](const eng::FeedbackMail& m) { mails.push_back(m); });
-    links.opened().connect([&](const std::string& url) { opened.push_back(url); });
+    const eng::Connection mailsSent = plugin.instance().sent().connect([&](const eng::FeedbackMail& m) { mails.push_back(m); });
+    const eng::Connection linksOpened = links.opened().connect([&](const std::string& url) { opened.push_back(url); });
 
     plugin.instance().sendEmail("Robot Car City", "org.vorn17.game", "1.0", "feedback@vorn17.example");
 

@@ -213,7 +213,7 @@ TEST_F(PrefsTest, WritingAnotherTypeReplacesTheKey) {
 TEST_F(PrefsTest, EveryWriteIsReportedWithKeyTypeAndValue) {
     eng::Prefs prefs(file(), log);
     std::vector<std::pair<std::string, PrefValue>> seen;
-    prefs.writes().connect([&](const std::string& key, const PrefValue& v) { seen.emplace_back(key, v); });
+    const eng::Connection writes = prefs.writes().connect([&](const std::string& key, const PrefValue& v) { seen.emplace_back(key, v); });
     prefs.setInt("Coins", 10);
     prefs.setInt("Coins", 10);  // a write of the same value is still a write
     prefs.setFloat("Speed", 1.25f);
@@ -235,7 +235,7 @@ TEST_F(PrefsTest, AStoreThatCannotBeCreatedKeepsValuesForTheRun) {
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_NE(errors()[0].find("this run only"), std::string::npos);
     int reported = 0;
-    prefs.writes().connect([&](const std::string&, const PrefValue&) { ++reported; });
+    const eng::Connection writes = prefs.writes().connect([&](const std::string&, const PrefValue&) { ++reported; });
     prefs.setInt("LevelOpen", 3);
     EXPECT_EQ(prefs.getInt("LevelOpen"), 3);
     EXPECT_EQ(reported, 1);

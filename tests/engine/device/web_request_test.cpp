@@ -127,7 +127,7 @@ protected:
 
 TEST_F(WebRequestTest, ABodyArrivesAsTextAndBytes) {
     std::vector<eng::RequestResult> seen;
-    requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
+    const eng::Connection completions = requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
     auto hello = fetch("/hello");
     EXPECT_TRUE(hello->succeeded()) << hello->error();
     EXPECT_EQ(hello->status(), 200);
@@ -235,7 +235,7 @@ TEST_F(WebRequestTest, TheDefaultLimitsAreTenAndThirtySecondsAndEightMiB) {
 
 TEST_F(WebRequestTest, DroppingARequestMidFlightCancelsIt) {
     std::vector<eng::RequestResult> seen;
-    requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
+    const eng::Connection completions = requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
     auto hanging = requests.get(server.url("/hang"));
     for (int i = 0; i < 5; ++i) requests.pump();
     EXPECT_EQ(requests.pending(), 1u);

@@ -20,16 +20,17 @@ struct MediaFixture : ::testing::Test {
     // Before the runtime: its teardown still reports the stops of sources that were playing.
     std::vector<std::string> journal;
     std::vector<AudioEvent> audio;
+    Connection audioHeard, animatorHeard;  // may outlive the signals, which go with the runtime
     Runtime runtime;
     MediaEvents& events = runtime.services().emplace<MediaEvents>();
     LogCapture log{runtime.log()};
 
     MediaFixture() {
-        events.audio.connect([this](const AudioEvent& e) {
+        audioHeard = events.audio.connect([this](const AudioEvent& e) {
             audio.push_back(e);
             journal.push_back(std::string(audioEventKindName(e.kind)) + " " + e.clip + " @" + e.object);
         });
-        events.animator.connect([this](const AnimatorEvent& e) {
+        animatorHeard = events.animator.connect([this](const AnimatorEvent& e) {
             std::ostringstream line;
             line << e.object << "." << e.parameter << "=" << e.value;
             journal.push_back(line.str());

@@ -109,7 +109,7 @@ TEST_F(RigidBodyTest, PlacementSetByGameCodeMovesADynamicBodyAndKeepsItsVelocity
     b->transform().setPosition({0, 50, 0});
     b->transform().setRotation(fromEuler({0, 90, 0}));
     int steps = 0;
-    runtime.fixedStep.connect([&steps](float) { ++steps; });
+    const eng::Connection stepping = runtime.fixedStep.connect([&steps](float) { ++steps; });
     runtime.step(3);
     ASSERT_GT(steps, 0);
     EXPECT_NEAR(b->transform().position().y, 50, 1e-4f);

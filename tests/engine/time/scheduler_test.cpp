@@ -93,7 +93,7 @@ TEST_F(SchedulerTest, TimeScaleZeroHoldsGameTimeWaitsAndDelayedCallsButNotRealTi
 
 TEST_F(SchedulerTest, TimeScaleRefusesNegativeAndNonFiniteValuesAndReportsChanges) {
     std::vector<float> seen;
-    clock.timeScaleChanged.connect([&](float v) { seen.push_back(v); });
+    const eng::Connection changes = clock.timeScaleChanged.connect([&](float v) { seen.push_back(v); });
     EXPECT_FALSE(clock.setTimeScale(-1));
     EXPECT_FALSE(clock.setTimeScale(std::numeric_limits<float>::quiet_NaN()));
     EXPECT_TRUE(clock.setTimeScale(0.5f));

@@ -34,8 +34,8 @@ protected:
         options.headless = true;
         options.logToFile = false;
         device = std::make_unique<eng::Device>(std::move(options), log);
-        device->links().opened().connect([this](const std::string& url) { opened.push_back(url); });
-        device->feedbackMailPlugin().instance().sent().connect(
+        linksOpened = device->links().opened().connect([this](const std::string& url) { opened.push_back(url); });
+        mailsSent = device->feedbackMailPlugin().instance().sent().connect(
             [this](const eng::FeedbackMail& mail) { mails.push_back(mail); });
         return *device;
     }
@@ -46,6 +46,7 @@ protected:
     std::unique_ptr<eng::Device> device;
     std::vector<std::string> opened;
     std::vector<eng::FeedbackMail> mails;
+    eng::Connection linksOpened, mailsSent;
 };
 
 TEST_F(AGameUtilsTest, UseFillsTheSettingsFromTheSettingsFileAndThePlatform) {

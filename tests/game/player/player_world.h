@@ -63,7 +63,7 @@ protected:
         GlobalScripts::CurrLevelIndex = setup.level;
         setup_ = std::move(setup);
         media = &runtime.services().emplace<eng::MediaEvents>();
-        media->audio.connect([this](const eng::AudioEvent& e) {
+        soundsHeard = media->audio.connect([this](const eng::AudioEvent& e) {
             sounds.push_back({e.clip, static_cast<long>(runtime.clock().frameCount())});
         });
         runtime.scenes().addScene("World", [this](eng::Scene& s) { build(s); });
@@ -126,6 +126,7 @@ protected:
     };
     // Before the runtime: its scene still reports sounds stopping while it unloads.
     std::vector<Sound> sounds;
+    eng::Connection soundsHeard;
     eng::Runtime runtime;
     eng::MediaEvents* media = nullptr;
     long frame = 0;

@@ -29,7 +29,7 @@ class AdsMediationCallTest : public test::AdsWorld, public ::testing::WithParamI
 
 TEST_P(AdsMediationCallTest, IsRecordedWithItsArgumentsAndObserved) {
     std::vector<AdCallRecord> observed;
-    ads->called().connect([&](const AdCallRecord& r) { observed.push_back(r); });
+    const eng::Connection calls = ads->called().connect([&](const AdCallRecord& r) { observed.push_back(r); });
     GetParam().call(*ads, *this);
     EXPECT_THAT(ads->calls(), ElementsAre(GetParam().expected));
     EXPECT_EQ(observed, ads->calls());

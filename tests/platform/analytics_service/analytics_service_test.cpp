@@ -50,7 +50,7 @@ TEST_F(AnalyticsServiceTest, AppendsOneLinePerEventWithTheNameAsSentAndTheUtcTim
 
 TEST_F(AnalyticsServiceTest, ObserversAndTheRunsListSeeEveryEventInOrder) {
     std::vector<std::string> observed;
-    service.sent().connect([&](const std::string& name) { observed.push_back(name); });
+    const eng::Connection sent = service.sent().connect([&](const std::string& name) { observed.push_back(name); });
     service.sendEvent("a");
     service.sendEvent("NativeAd_OnScene3");
     EXPECT_THAT(observed, ElementsAre("a", "NativeAd_OnScene3"));
@@ -59,7 +59,7 @@ TEST_F(AnalyticsServiceTest, ObserversAndTheRunsListSeeEveryEventInOrder) {
 
 TEST_F(AnalyticsServiceTest, ToldToFailItThrowsAndSendsNothingUntilCleared) {
     std::vector<std::string> observed;
-    service.sent().connect([&](const std::string& name) { observed.push_back(name); });
+    const eng::Connection sent = service.sent().connect([&](const std::string& name) { observed.push_back(name); });
     service.setFailure("analytics backend down");
     try {
         service.sendEvent("lost");

@@ -35,7 +35,7 @@ struct VirtualJoystickTest : ::testing::Test {
     eng::Object* player = nullptr;
     VirtualJoystick* stick = nullptr;
     std::vector<Heard> heard;
-    VirtualJoystick::Event::Connection movedId = 0, endedId = 0;
+    eng::Connection movedId, endedId;
 
     void SetUp() override {
         scene = &eng::testing::liveEmptyScene(runtime, "Stick");
@@ -49,10 +49,6 @@ struct VirtualJoystickTest : ::testing::Test {
         stick->controlled = player;
         movedId = VirtualJoystick::subscribeMoved([this](const std::string& n, Vec2 a) { heard.push_back({"moved", n, a}); });
         endedId = VirtualJoystick::subscribeMoveEnded([this](const std::string& n, Vec2 a) { heard.push_back({"ended", n, a}); });
-    }
-    void TearDown() override {
-        VirtualJoystick::unsubscribeMoved(movedId);
-        VirtualJoystick::unsubscribeMoveEnded(endedId);
     }
     /// One second of frames while held at `axis`.
     void holdFor(Vec2 axis, int frames = 60) {
@@ -114,8 +110,8 @@ TEST_F(VirtualJoystickTest, EventsReachSubscribersWithNameAndAxisAndStopAfterUns
     stick->release();
     heard.clear();
 
-    VirtualJoystick::unsubscribeMoved(movedId);
-    VirtualJoystick::unsubscribeMoveEnded(endedId);
+    movedId.disconnect();
+    endedId.disconnect();
     holdFor({1, 0}, 3);
     stick->release();
     EXPECT_TRUE(heard.empty());

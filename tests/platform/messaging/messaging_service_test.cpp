@@ -30,7 +30,7 @@ struct MessagingWorld {
     }
 
     std::filesystem::path inboxFile(const std::string& name) const { return dir / "data/inbox" / name; }
-    plat::MessagingService::Subscription listen(const std::string& who) {
+    eng::Connection listen(const std::string& who) {
         return messaging->subscribeMessageReceived([this, who](const plat::PushMessage& m) {
             std::string text = who + ":" + m.sender + (m.opened ? "(opened)" : "");
             for (const auto& value : m.data.values()) text += " " + value;
@@ -64,9 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, DependencyCheckTest,
 
 TEST_F(MessagingTest, EachTokenSubscriberGetsTheTokenOnceInTheFrameAfterSubscribing) {
     std::vector<std::string> tokens;
-    messaging->subscribeTokenReceived([&](const std::string& t) { tokens.push_back("a:" + t); });
-    const auto dropped = messaging->subscribeTokenReceived([&](const std::string& t) { tokens.push_back("b:" + t); });
-    messaging->unsubscribeTokenReceived(dropped);
+    const eng::Connection a = messaging->subscribeTokenReceived([&](const std::string& t) { tokens.push_back("a:" + t); });
+    messaging->subscribeTokenReceived([&](const std::string& t) { tokens.push_back("b:" + t); }).disconnect();
     EXPECT_TRUE(tokens.empty());
     runtime->step();
     ASSERT_EQ(tokens.size(), 1u);
@@ -74,7 +73,7 @@ TEST_F(MessagingTest, EachTokenSubscriberGetsTheTokenOnceInTheFrameAfterSubscrib
     EXPECT_EQ(tokens[0], "a:" + token);
     EXPECT_EQ(token.size(), 32u);
 
-    messaging->subscribeTokenReceived([&](const std::string& t) { tokens.push_back("c:" + t); });
+    const eng::Connection c = messaging->subscribeTokenReceived([&](const std::string& t) { tokens.push_back("c:" + t); });
     runtime->step(3);
     EXPECT_THAT(tokens, ElementsAre("a:" + token, "c:" + token));
 }
@@ -91,7 +90,7 @@ TEST_F(MessagingTest, TheTokenIsKeptForTheInstallAndTheSeedMakesAFreshInstallRep
 
 TEST_F(MessagingTest, DeliveredMessagesArriveInTheNextFrameInOrderWithTheirData) {
     runtime->step();
-    listen("game");
+    const eng::Connection game = listen("game");
     messaging->deliver({"promo", {{"link", "https://a.example"}, {"also", "https://b.example"}}, true});
     messaging->deliver({"news", {}, false});
     EXPECT_TRUE(events.empty());
@@ -100,21 +99,21 @@ TEST_F(MessagingTest, DeliveredMessagesArriveInTheNextFrameInOrderWithTheirData)
 }
 
 TEST_F(MessagingTest, UnsubscribingStopsDeliveryAndMessagesWaitForTheNextListener) {
-    const auto first = listen("first");
+    eng::Connection first = listen("first");
     messaging->deliver({"one", {}, false});
     runtime->step();
-    messaging->unsubscribeMessageReceived(first);
+    first.disconnect();
     messaging->deliver({"two", {}, false});
     runtime->step(5);
     EXPECT_THAT(events, ElementsAre("first:one@1"));
 
-    listen("second");
+    const eng::Connection second = listen("second");
     runtime->step();
     EXPECT_THAT(events, ElementsAre("first:one@1", "second:two@7"));
 }
 
 TEST_F(MessagingTest, InboxFilesArriveOnceInNameOrderOnTheOnceASecondLook) {
-    listen("game");
+    const eng::Connection game = listen("game");
     test::writeFile(inboxFile("b.json"), R"({"sender": "b"})");
     test::writeFile(inboxFile("a.json"), R"({"sender": "a", "data": {"url": "https://x.example"}, "opened": true})");
     runtime->step();  // frame 1: the first look
@@ -135,14 +134,14 @@ TEST_F(MessagingTest, WhileNobodyListensInboxFilesStayOnDisk) {
     test::writeFile(inboxFile("a.json"), R"({"sender": "a"})");
     runtime->step(120);
     EXPECT_TRUE(std::filesystem::exists(inboxFile("a.json")));
-    listen("late");
+    const eng::Connection late = listen("late");
     runtime->step();
     EXPECT_THAT(events, ElementsAre("late:a@121"));
 }
 
 TEST_F(MessagingTest, AMalformedInboxFileIsSetAsideAndTheRunGoesOn) {
     eng::LogCapture capture(runtime->log());
-    listen("game");
+    const eng::Connection game = listen("game");
     test::writeFile(inboxFile("a.json"), "{ broken");
     test::writeFile(inboxFile("b.json"), R"({"sender": "b"})");
     runtime->step(61);

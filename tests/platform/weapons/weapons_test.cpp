@@ -44,11 +44,12 @@ protected:
 
 struct WeaponsTest : ::testing::Test {
     std::vector<std::string> sounds;  // before the runtime: its teardown still reports stops
+    eng::Connection soundsHeard;
     eng::Runtime runtime;
     eng::Scene* scene = nullptr;
 
     void SetUp() override {
-        runtime.services().emplace<eng::MediaEvents>().audio.connect([this](const eng::AudioEvent& e) {
+        soundsHeard = runtime.services().emplace<eng::MediaEvents>().audio.connect([this](const eng::AudioEvent& e) {
             sounds.push_back(e.object + ":" + e.clip);
         });
         scene = &eng::testing::liveEmptyScene(runtime, "Range");
