@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/desktop/desktop_settings.h"
+#include "engine/base/ref.h"
 #include "engine/ui/vec2.h"
 
 namespace eng {
@@ -53,10 +54,10 @@ private:
     eng::Runtime& runtime_;
     const DesktopSettings& settings_;
     std::array<int, kActionCount> holds_{};
-    std::array<eng::Button*, kActionCount> pressedButton_{};
+    std::array<eng::Ref<eng::Button>, kActionCount> pressedButton_{};
     eng::Vec2 stick_;
     // What this input last told the joystick, so it only speaks on a change and never cancels a drag.
-    plat::VirtualJoystick* heldStick_ = nullptr;
+    eng::Ref<plat::VirtualJoystick> heldStick_;
     std::optional<eng::Vec2> appliedAxis_;
     int lastForm_ = -1;
 };

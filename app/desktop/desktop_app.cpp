@@ -116,7 +116,8 @@ void DesktopApp::draw() {
         overlay.push_back({box, {0, 0, 1, 1}, {0, 0, 0, 0.6f}, nullptr});
         appendLabel(overlay, context, text, 18, {box.x + 10, box.y + 3, box.width - 20, box.height - 6}, {1, 1, 0.6f, 1});
     }
-    renderer_->render(runtime_.activeScene(), width, height, &pointer_.pressed(), overlay);
+    const auto pressed = pointer_.pressed();
+    renderer_->render(runtime_.activeScene(), width, height, &pressed, overlay);
     if (screenshotDue_) {
         screenshotDue_ = false;
         saveScreenshot(width, height);

@@ -51,7 +51,6 @@ void PointerInput::down(std::int64_t pointer, eng::Vec2 canvasPoint) {
         holds_[pointer] = {hit.button, nullptr};
         hit.button->pointerDown();
     }
-    rebuildPressed();
 }
 
 void PointerInput::move(std::int64_t pointer, eng::Vec2 canvasPoint) {
@@ -65,7 +64,6 @@ void PointerInput::up(std::int64_t pointer, std::optional<eng::Vec2> canvasPoint
     if (it == holds_.end()) return;
     const Hold hold = it->second;
     holds_.erase(it);
-    rebuildPressed();
     if (hold.stick) hold.stick->pointerUp();
     if (hold.button) {
         hold.button->pointerUp();
@@ -78,7 +76,6 @@ void PointerInput::cancelAll() {
     dropVanished();
     const auto holds = holds_;
     holds_.clear();
-    pressed_.clear();
     for (const auto& [pointer, hold] : holds) {
         if (hold.stick) hold.stick->pointerUp();
         if (hold.button) hold.button->pointerUp();
@@ -101,13 +98,13 @@ void PointerInput::dropVanished() {
         const Hold& h = item.second;
         return !alive.contains(h.button ? static_cast<const eng::Component*>(h.button) : h.stick);
     });
-    rebuildPressed();
 }
 
-void PointerInput::rebuildPressed() {
-    pressed_.clear();
+std::unordered_set<const eng::Button*> PointerInput::pressed() const {
+    std::unordered_set<const eng::Button*> buttons;
     for (const auto& [pointer, hold] : holds_)
-        if (hold.button) pressed_.insert(hold.button);
+        if (hold.button) buttons.insert(hold.button);
+    return buttons;
 }
 
 }  // namespace app

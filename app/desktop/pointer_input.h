@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "engine/base/ref.h"
 #include "engine/ui/vec2.h"
 
 namespace eng {
@@ -47,8 +48,8 @@ public:
     /// Lets go of everything without clicks: the window lost focus.
     void cancelAll();
 
-    /// The buttons held down right now, for the pressed look.
-    const std::unordered_set<const eng::Button*>& pressed() const { return pressed_; }
+    /// The buttons held down right now, for the pressed look; a destroyed one is not among them.
+    std::unordered_set<const eng::Button*> pressed() const;
     /// True while some pointer drags a joystick (the keys then leave it alone).
     bool dragsStick() const;
 
@@ -61,17 +62,16 @@ public:
     Hit hitTest(eng::Vec2 canvasPoint) const;
 
 private:
+    // A hold outlives frames, so it reads as absent once what it holds is destroyed.
     struct Hold {
-        eng::Button* button = nullptr;
-        plat::VirtualJoystick* stick = nullptr;
+        eng::Ref<eng::Button> button;
+        eng::Ref<plat::VirtualJoystick> stick;
     };
     /// Forgets holds on buttons and sticks no longer shown in the running scene.
     void dropVanished();
-    void rebuildPressed();
 
     eng::Runtime& runtime_;
     std::map<std::int64_t, Hold> holds_;
-    std::unordered_set<const eng::Button*> pressed_;
 };
 
 }  // namespace app

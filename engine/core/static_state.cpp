@@ -14,7 +14,7 @@ std::vector<std::function<void()>>& resets() {
 
 }  // namespace
 
-void registerStaticReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+StaticReset::StaticReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
 
 void resetStatics() {
     for (const auto& reset : resets()) reset();

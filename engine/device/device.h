@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/ref.h"
 #include "engine/device/app.h"
 #include "engine/device/app_settings.h"
 #include "engine/device/links.h"
@@ -29,8 +30,9 @@ struct DeviceOptions {
 };
 
 /// The device services of one run, built in dependency order: folders, the log file, the settings
-/// file, stored settings, requests, links, the app and the platform stand-ins. The runtime owns one.
-class Device {
+/// file, stored settings, requests, links, the app and the platform stand-ins. The runtime owns one;
+/// code that keeps it beyond a call holds a `Ref<Device>`, which reads as absent once the run is over.
+class Device : public Trackable {
 public:
     /// The settings file "prefs.sqlite" in the persistent folder holds the stored settings.
     static constexpr const char* kPrefsFileName = "prefs.sqlite";

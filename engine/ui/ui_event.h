@@ -19,7 +19,8 @@ namespace eng {
 /// handler is aimed at:
 /// - `bind(component, &Class::method, fixed args...)`: a method of a scene component, the way the
 ///   scenes wire their buttons. It is copied with the element, and aimed at the copy of the component
-///   when that component is part of the copied subtree (otherwise at the same one).
+///   when that component is part of the copied subtree (otherwise at the same one). Once the component
+///   is destroyed the handler is skipped, as a button left wired to a removed screen does nothing.
 /// - `addListener(function)`: any code's own callback. Its captures are opaque, so it cannot be
 ///   re-aimed; copies of the element do not get it (the copy would act on the original's targets).
 ///
@@ -33,7 +34,7 @@ public:
     /// Copies the bound handlers only (see the class comment).
     UiEvent(const UiEvent& other) : lastId_(other.lastId_) {
         for (const Entry& e : other.entries_)
-            if (e.target) entries_.push_back(e);
+            if (e.bound) entries_.push_back(e);
     }
     UiEvent& operator=(const UiEvent&) = delete;
 
@@ -55,13 +56,13 @@ public:
                 (static_cast<C*>(t)->*method)(values...);
             };
         }
-        entries_.push_back({++lastId_, target, std::move(call)});
+        entries_.push_back({++lastId_, Ref<Component>(target), true, std::move(call)});
         return lastId_;
     }
 
     /// Adds a callback of any code; not copied with the element.
     Listener addListener(std::function<void(const Args&...)> listener) {
-        entries_.push_back({++lastId_, nullptr, [f = std::move(listener)](Component*, const Args&... args) {
+        entries_.push_back({++lastId_, nullptr, false, [f = std::move(listener)](Component*, const Args&... args) {
                                 f(args...);
                             }});
         return lastId_;
@@ -73,10 +74,15 @@ public:
 
     std::size_t listenerCount() const { return entries_.size(); }
 
-    /// Calls every handler in order. Walks a copy, so a handler may add or remove handlers.
+    /// Calls every handler in order, skipping those whose component is gone. Walks a copy, so a
+    /// handler may add or remove handlers.
     void invoke(const Args&... args) const {
         const auto copy = entries_;
-        for (const Entry& e : copy) e.call(e.target, args...);
+        for (const Entry& e : copy) {
+            Component* target = e.target;
+            if (e.bound && !target) continue;
+            e.call(target, args...);
+        }
     }
 
     /// Called from the owning component's remapReferences.
@@ -88,7 +94,8 @@ private:
     using Call = std::function<void(Component*, const Args&...)>;
     struct Entry {
         Listener id;
-        Component* target;  // null for addListener callbacks
+        Ref<Component> target;  // null for addListener callbacks
+        bool bound;             // made by bind: skipped once its target is gone
         Call call;
     };
     std::vector<Entry> entries_;

@@ -16,26 +16,23 @@ std::string AGameUtils::MORE_APPS_DN;
 
 namespace {
 
-// The device of this run, handed over by `use`; not owned.
-eng::Device* device = nullptr;
+// The device of this run, handed over by `use`; it reads as absent once that run is over.
+eng::Ref<eng::Device> device;
 
-[[maybe_unused]] const bool registered = (eng::registerStaticReset([] {
-                                              AGameUtils::PRODUCT_NAME.clear();
-                                              AGameUtils::PACKAGE_NAME.clear();
-                                              AGameUtils::EMAIL_VERSION = "1.0";
-                                              AGameUtils::Cipher_Passwords = eng::Secret();
-                                              AGameUtils::EMAIL_ID.clear();
-                                              AGameUtils::MORE_APPS_DN.clear();
-                                              device = nullptr;
-                                          }),
-                                          true);
+const eng::StaticReset reset([] {
+    AGameUtils::PRODUCT_NAME.clear();
+    AGameUtils::PACKAGE_NAME.clear();
+    AGameUtils::EMAIL_VERSION = "1.0";
+    AGameUtils::Cipher_Passwords = eng::Secret();
+    AGameUtils::EMAIL_ID.clear();
+    AGameUtils::MORE_APPS_DN.clear();
+    device = nullptr;
+});
 
 // The device for an action, or null with a line saying what to fix. Without a device there is no game
 // log to write to, so the line goes to stderr, where a developer running the game sees it.
 eng::Device* deviceFor(const char* action) {
-    if (device == nullptr) {
-        std::fprintf(stderr, "AGameUtils::%s called before AGameUtils::use(device); ignored\n", action);
-    }
+    if (!device) std::fprintf(stderr, "AGameUtils::%s called before AGameUtils::use(device); ignored\n", action);
     return device;
 }
 
@@ -55,7 +52,7 @@ void AGameUtils::use(eng::Device& runDevice) {
     }
 }
 
-bool AGameUtils::inUse() { return device != nullptr; }
+bool AGameUtils::inUse() { return device; }
 
 void AGameUtils::rateUsLink() {
     if (eng::Device* d = deviceFor("rateUsLink")) d->links().openURL(storePageLink(PACKAGE_NAME));

@@ -15,12 +15,12 @@ class Object;
 /// interface's whole state; the scene's authored flags are its state before the first call.
 class GameDialogs_Vorn17 : public eng::Component {
 public:
-    eng::Object* btn_Paused = nullptr;
-    eng::Object* timebg = nullptr;
-    eng::Object* GameControls = nullptr;
+    eng::Ref<eng::Object> btn_Paused;
+    eng::Ref<eng::Object> timebg;
+    eng::Ref<eng::Object> GameControls;
     /// The vehicle package's controls canvas. Hidden with the rest; never shown from here: the
     /// sequences and the landing show the canvas of the vehicle actually driven.
-    eng::Object* rcccanvas = nullptr;
+    eng::Ref<eng::Object> rcccanvas;
 
     /// Shows the pause button, the time background and the game controls (in that order). Called at
     /// the end of each transformation and climb, on landing, and when play resumes.

@@ -6,8 +6,7 @@ int GlobalScripts::CurrLevelIndex = 0;
 
 namespace {
 
-[[maybe_unused]] const bool registered =
-    (eng::registerStaticReset([] { GlobalScripts::CurrLevelIndex = 0; }), true);
+const eng::StaticReset reset([] { GlobalScripts::CurrLevelIndex = 0; });
 
 }  // namespace
 

@@ -7,10 +7,9 @@ bool TimeController::isGamePaused = false;
 
 namespace {
 
-[[maybe_unused]] const bool registered = (eng::registerStaticReset([] {
-                                              TimeController::isTimeOver = false;
-                                              TimeController::isGamePaused = false;
-                                          }),
-                                          true);
+const eng::StaticReset reset([] {
+    TimeController::isTimeOver = false;
+    TimeController::isGamePaused = false;
+});
 
 }  // namespace

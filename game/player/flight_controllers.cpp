@@ -17,7 +17,7 @@ bool PlaneControler::plane_trans_up_check = false;
 
 namespace {
 
-[[maybe_unused]] const bool registered = (eng::registerStaticReset(clearAllFlightFlags), true);
+const eng::StaticReset reset(clearAllFlightFlags);
 
 }  // namespace
 

@@ -20,11 +20,10 @@ int RoboTransformControler_Vorn17::carshitcount = 0;
 
 namespace {
 
-[[maybe_unused]] const bool registered = (eng::registerStaticReset([] {
-                                              RoboTransformControler_Vorn17::flymode = false;
-                                              RoboTransformControler_Vorn17::carshitcount = 0;
-                                          }),
-                                          true);
+const eng::StaticReset reset([] {
+    RoboTransformControler_Vorn17::flymode = false;
+    RoboTransformControler_Vorn17::carshitcount = 0;
+});
 
 // Traffic cars to destroy, by level index; the ten levels of the two mission groups.
 constexpr std::array<int, 10> kCarsToShoot = {2, 3, 5, 7, 10, 12, 15, 17, 18, 20};
@@ -88,7 +87,7 @@ plat::VirtualJoystick* RoboTransformControler_Vorn17::joystick() const {
     return p_joystick ? p_joystick->getComponent<plat::VirtualJoystick>() : nullptr;
 }
 
-eng::Object* RoboTransformControler_Vorn17::entry(const std::vector<eng::Object*>& list, std::size_t index) {
+eng::Object* RoboTransformControler_Vorn17::entry(const std::vector<eng::Ref<eng::Object>>& list, std::size_t index) {
     return index < list.size() ? list[index] : nullptr;
 }
 

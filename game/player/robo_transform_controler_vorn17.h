@@ -37,25 +37,25 @@ class RoboTransformControler_Vorn17 : public eng::Component {
 public:
     /// True while a sequence shows a transformation model, so the effect objects stay hidden.
     bool check = false;
-    eng::Object* Animrobot = nullptr;
+    eng::Ref<eng::Object> Animrobot;
     /// The robot-to-road-vehicle model, with its Tranformationplayer.
-    eng::Object* robotTransform = nullptr;
+    eng::Ref<eng::Object> robotTransform;
     /// Shown for 2 s when the plane or helicopter is asked for in a level that does not have them.
-    eng::Object* UnlockHeliplane_text = nullptr;
+    eng::Ref<eng::Object> UnlockHeliplane_text;
     /// The form objects: robot, road vehicle, motorbike, helicopter, plane (see FormIndex).
-    std::vector<eng::Object*> players;
+    std::vector<eng::Ref<eng::Object>> players;
     /// [0] the robot's follow target, [1] the viewpoint the camera watches a transformation from.
-    std::vector<eng::Object*> playercams;
+    std::vector<eng::Ref<eng::Object>> playercams;
     /// [0] the road vehicle's controls, [1] the motorbike's.
-    std::vector<eng::Object*> playercanvas;
-    std::vector<eng::Object*> transformeffects;
+    std::vector<eng::Ref<eng::Object>> playercanvas;
+    std::vector<eng::Ref<eng::Object>> transformeffects;
     /// [0] the take-off button, [1] the land button.
-    std::vector<eng::Object*> flyuibtns;
+    std::vector<eng::Ref<eng::Object>> flyuibtns;
     /// The virtual joystick ("playerjoystick"): shown on foot and in flight, hidden while a wheeled
     /// form drives on the ground.
-    eng::Object* p_joystick = nullptr;
+    eng::Ref<eng::Object> p_joystick;
     /// The current form, always one of `players`.
-    eng::Object* current_obj = nullptr;
+    eng::Ref<eng::Object> current_obj;
     /// Flight is on (read by the walking input). Cleared by every level start.
     static bool flymode;
     /// Traffic cars destroyed in this level. Cleared by every level start.
@@ -64,12 +64,12 @@ public:
     /// the new form is placed relative to them.
     eng::Vec3 resetpositon;
     eng::Vec3 resetrotation;
-    eng::Text* TotalCarstext = nullptr;
-    eng::Text* leveltext = nullptr;
-    eng::Text* totalstatementtext = nullptr;
+    eng::Ref<eng::Text> TotalCarstext;
+    eng::Ref<eng::Text> leveltext;
+    eng::Ref<eng::Text> totalstatementtext;
     /// The level's target of traffic cars; 0 for a level index outside the table.
     int totalcarhit = 0;
-    eng::AudioSource* audio = nullptr;
+    eng::Ref<eng::AudioSource> audio;
     std::shared_ptr<const eng::AudioClip> transformsound;
 
     // --- Level start and HUD -------------------------------------------------------------------
@@ -136,7 +136,7 @@ private:
     plat::VirtualJoystick* joystick() const;
 
     /// Entry `index` of one of the reference lists, or null when the scene gave fewer.
-    static eng::Object* entry(const std::vector<eng::Object*>& list, std::size_t index);
+    static eng::Object* entry(const std::vector<eng::Ref<eng::Object>>& list, std::size_t index);
     static eng::RigidBody* bodyOf(eng::Object* object);
     /// Shows or hides an object the scene may have left out.
     static void setShown(eng::Object* object, bool shown);

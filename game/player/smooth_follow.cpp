@@ -10,7 +10,7 @@ int SmoothFollow::cameraSwitch = 0;
 
 namespace {
 
-[[maybe_unused]] const bool registered = (eng::registerStaticReset([] { SmoothFollow::cameraSwitch = 0; }), true);
+const eng::StaticReset reset([] { SmoothFollow::cameraSwitch = 0; });
 
 }  // namespace
 

@@ -16,7 +16,7 @@ class Object;
 class SmoothFollow : public eng::Component {
 public:
     /// What the camera follows; with none the camera stays where it is.
-    eng::Object* target = nullptr;
+    eng::Ref<eng::Object> target;
     /// World units behind the target, horizontally.
     float distance = 5;
     /// World units above the target.
@@ -29,12 +29,12 @@ public:
     /// Degrees added to the target's heading: the camera sits behind the heading turned by X.
     float X = 0;
     float Y = 0;
-    std::vector<eng::Object*> cameraSwitchView;
-    eng::Object* CivilianHelper = nullptr;
+    std::vector<eng::Ref<eng::Object>> cameraSwitchView;
+    eng::Ref<eng::Object> CivilianHelper;
     /// The targets of the three preset views.
-    eng::Object* truck_camrotation = nullptr;
-    eng::Object* playercam = nullptr;
-    eng::Object* playercam1 = nullptr;
+    eng::Ref<eng::Object> truck_camrotation;
+    eng::Ref<eng::Object> playercam;
+    eng::Ref<eng::Object> playercam1;
 
     /// Follows `newTarget` from `setdistance` behind and `setheight` above (world units); the camera
     /// glides there through the damping. Called by the sequences, flight and the level's openers.

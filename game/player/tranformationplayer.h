@@ -11,7 +11,7 @@ class Animator;
 class Tranformationplayer : public eng::Component {
 public:
     /// The animator on this object, taken when the object first wakes.
-    eng::Animator* anim = nullptr;
+    eng::Ref<eng::Animator> anim;
 
     /// Called by the sequences when the road vehicle appears or the form-to-form sequence begins.
     void play_transformation();

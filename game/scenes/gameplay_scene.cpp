@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/camera.h"
+#include "engine/ui/text.h"
 #include "engine/media/sound_clips.h"
 #include "game/level/game_dialogs_vorn17.h"
 #include "game/player/robo_transform_controler_vorn17.h"
@@ -90,11 +91,11 @@ void buildGamePlayScene(eng::Scene& scene) {
     controller->Animrobot = forms.animrobot;
     controller->robotTransform = forms.robotTransform;
     controller->UnlockHeliplane_text = hud.notice;
-    controller->players = forms.players;
+    controller->players.assign(forms.players.begin(), forms.players.end());
     controller->playercams = {forms.robotFollowTarget, forms.transformViewpoint};
-    controller->playercanvas = forms.controlCanvases;
-    controller->transformeffects = forms.effects;
-    controller->flyuibtns = hud.flyButtons;
+    controller->playercanvas.assign(forms.controlCanvases.begin(), forms.controlCanvases.end());
+    controller->transformeffects.assign(forms.effects.begin(), forms.effects.end());
+    controller->flyuibtns.assign(hud.flyButtons.begin(), hud.flyButtons.end());
     controller->p_joystick = hud.joystick;
     controller->TotalCarstext = hud.totalCars;
     controller->leveltext = hud.level;

@@ -12,8 +12,8 @@ class RoboTransformControler_Vorn17;
 /// steers the helicopter and the plane in flight. Sits on the "controls" object, which stays active.
 class PlayerStickLink : public eng::Component {
 public:
-    RoboTransformControler_Vorn17* controller = nullptr;
-    plat::VirtualJoystick* joystick = nullptr;
+    eng::Ref<RoboTransformControler_Vorn17> controller;
+    eng::Ref<plat::VirtualJoystick> joystick;
 
     void remapReferences(eng::ReferenceRemap& remap) override;
 

@@ -19,11 +19,10 @@ eng::Vec2 clampToUnitCircle(eng::Vec2 v) {
 }
 
 // The events are the process's, as the game expects of the package; a new run starts with no listeners.
-[[maybe_unused]] const bool registered = (eng::registerStaticReset([] {
-                                              VirtualJoystick::moved().disconnectAll();
-                                              VirtualJoystick::moveEnded().disconnectAll();
-                                          }),
-                                          true);
+const eng::StaticReset reset([] {
+    VirtualJoystick::moved().disconnectAll();
+    VirtualJoystick::moveEnded().disconnectAll();
+});
 
 }  // namespace
 

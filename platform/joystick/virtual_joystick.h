@@ -33,7 +33,7 @@ public:
     static eng::Connection subscribeMoveEnded(Event::Slot slot) { return moveEnded().connect(std::move(slot)); }
 
     /// The object the stick moves (may be absent: the stick then only raises its events).
-    eng::Object* controlled = nullptr;
+    eng::Ref<eng::Object> controlled;
     VerticalAxis verticalAxis = VerticalAxis::Forward;
     /// World units per second at full vertical deflection.
     float verticalSpeed = 5;

@@ -9,7 +9,7 @@ namespace plat {
 /// The game switches it on for the bike and off for the follow camera's turn.
 class BikeCamera : public eng::Component {
 public:
-    eng::Object* target = nullptr;
+    eng::Ref<eng::Object> target;
     /// World units behind and above the target.
     float distance = 6;
     float height = 2.5f;

@@ -11,7 +11,7 @@ public:
     static constexpr DriveTuning kBikeTuning{10, 32, 5, 22, 2, 120, 4, 0.45f, 6, 1.2f};
 
     /// The child that carries the rider and the frame, rolled into the turns (may be absent).
-    eng::Object* leanPivot = nullptr;
+    eng::Ref<eng::Object> leanPivot;
     /// Degrees of lean at full lock and speed.
     float maxLean = 30;
     /// How fast the lean follows the steering, per second.

@@ -57,10 +57,6 @@ void TrafficSystem::addCar(eng::Object& car) {
     if (!body) body = car.addComponent<eng::RigidBody>();
     body->setIsKinematic(true);
     if (!car.getComponent<eng::Collider>()) car.addComponent<eng::BoxCollider>(carSize)->setCenter({0, carSize.y / 2, 0});
-    auto* link = car.getComponent<TrafficCarLink>();
-    if (!link) link = car.addComponent<TrafficCarLink>();
-    link->system = this;
-
     cars_.push_back(entry);
     place(cars_.back());
 }
@@ -69,6 +65,7 @@ void TrafficSystem::update() { advance(runtime().clock().deltaTime()); }
 
 void TrafficSystem::advance(float dt) {
     if (!(dt > 0)) return;
+    dropDestroyedCars();
     byLane_.resize(paths_.size());
     for (auto& lane : byLane_) lane.clear();
     for (Car& car : cars_)
@@ -113,18 +110,8 @@ void TrafficSystem::place(const Car& car) const {
     car.object->transform().setPositionAndRotation(path.pointAt(car.distance), eng::lookRotation(heading));
 }
 
-void TrafficSystem::forget(const eng::Object& car) {
-    std::erase_if(cars_, [&](const Car& c) { return c.object == &car; });
-}
-
-void TrafficSystem::onDestroy() {
-    for (Car& car : cars_)
-        if (auto* link = car.object->getComponent<TrafficCarLink>()) link->system = nullptr;
-    cars_.clear();
-}
-
-TrafficCarLink::~TrafficCarLink() {
-    if (system) system->forget(object());
+void TrafficSystem::dropDestroyedCars() const {
+    std::erase_if(cars_, [](const Car& c) { return !c.object; });
 }
 
 }  // namespace plat

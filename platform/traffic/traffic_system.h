@@ -8,15 +8,13 @@
 
 namespace plat {
 
-class TrafficCarLink;
-
 /// Drives the scene's traffic: every object tagged `carTag` ("TrafficCar") follows the lane loop it
 /// stands nearest to at start, as a kinematic rigid body with a collider (added when the car has
 /// none), so rockets hit it and it shoves what it runs into. Cars keep at least `gap` to the car ahead,
 /// slow down for corners and speed up again after them.
 ///
 /// A hidden car is skipped (it neither moves nor holds anyone up); shown again, it drives on from where
-/// it was hidden.
+/// it was hidden. A car destroyed with its object leaves the traffic.
 class TrafficSystem : public eng::Component {
 public:
     std::vector<TrafficLane> lanes;
@@ -47,12 +45,16 @@ public:
           carSize(other.carSize) {}
 
     struct Car {
-        eng::Object* object;
+        eng::Ref<eng::Object> object;
         std::size_t lane;
         float distance;  // along the lane, world units
         float speed;     // world units per second
     };
-    const std::vector<Car>& cars() const { return cars_; }
+    /// The cars in the traffic; one destroyed with its object has left it.
+    const std::vector<Car>& cars() const {
+        dropDestroyedCars();
+        return cars_;
+    }
     /// Takes on a car made after the start (the traffic's own cars are found at start).
     void addCar(eng::Object& car);
 
@@ -62,30 +64,15 @@ public:
 protected:
     void start() override;
     void update() override;
-    void onDestroy() override;
 
 private:
-    friend class TrafficCarLink;
-    void forget(const eng::Object& car);
+    void dropDestroyedCars() const;
     float cornerFactor(const LanePath& path, float distance) const;
     void place(const Car& car) const;
 
     std::vector<LanePath> paths_;
-    std::vector<Car> cars_;
+    mutable std::vector<Car> cars_;  // cars destroyed since the last look are dropped lazily
     std::vector<std::vector<Car*>> byLane_;  // scratch, kept to spare allocations each frame
-};
-
-/// Put on each driven car by the traffic system, so that a car destroyed with its object leaves the
-/// traffic at once instead of leaving it a dangling car. Works from the destructor because a car that
-/// was hidden all along never awakes and so gets no onDestroy.
-class TrafficCarLink : public eng::Component {
-public:
-    TrafficSystem* system = nullptr;
-
-    TrafficCarLink() = default;
-    /// A copy of a car is not one of the traffic's until it is added.
-    TrafficCarLink(const TrafficCarLink& other) : Component(other) {}
-    ~TrafficCarLink() override;
 };
 
 }  // namespace plat

@@ -21,7 +21,7 @@ enum class Pedal { Throttle, Brake, Left, Right, Handbrake };
 /// steering). Hiding the canvas lets go of everything, so a vehicle never drives on by itself.
 class PedalControls : public eng::Component {
 public:
-    ArcadeVehicle* vehicle = nullptr;
+    eng::Ref<ArcadeVehicle> vehicle;
 
     void press(Pedal pedal);
     void release(Pedal pedal);

@@ -24,14 +24,14 @@ public:
     /// Seconds an empty magazine takes to refill.
     float reloadTime = 1.5f;
     /// The template copied for each projectile; it flies by its rigid body.
-    eng::Object* projectile = nullptr;
+    eng::Ref<eng::Object> projectile;
     int projectilesPerShot = 1;
     /// Launch speed along the barrel, world units per second.
     float projectileSpeed = 60;
     /// Widest angle, degrees, a projectile strays from the barrel (a shotgun's spread).
     float spread = 0;
     /// Shown for `muzzleEffectTime` seconds at each shot (may be absent).
-    eng::Object* muzzleEffect = nullptr;
+    eng::Ref<eng::Object> muzzleEffect;
     float muzzleEffectTime = 0.05f;
     /// Played once per shot on the AudioSource of the launcher's object, when it has one.
     std::shared_ptr<const eng::AudioClip> fireSound;

@@ -73,7 +73,7 @@ TEST_F(PointerInputTest, AButtonThatGoesAwayWhileHeldIsLeftAlone) {
     input.down(PointerInput::kMouse, {150, 350});
     scene().destroy(&play->object());
     runtime.step();  // the destroy happens at the end of the frame
-    EXPECT_TRUE(input.pressed().contains(play)) << "not looked at until the next pointer event";
+    EXPECT_TRUE(input.pressed().empty()) << "a destroyed button is not drawn pressed";
     input.up(PointerInput::kMouse, eng::Vec2{150, 350});
     EXPECT_EQ(journal->calls, (Calls{"down Play"}));
     EXPECT_TRUE(input.pressed().empty());

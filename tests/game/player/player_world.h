@@ -254,10 +254,10 @@ private:
         controller->Animrobot = animrobot;
         controller->robotTransform = robotTransform;
         controller->UnlockHeliplane_text = notice;
-        controller->players = forms;
+        controller->players.assign(forms.begin(), forms.end());
         controller->playercams = {robotTarget, transformViewpoint};
         controller->playercanvas = {vehicleCanvas, bikeCanvas};
-        controller->transformeffects = effects;
+        controller->transformeffects.assign(effects.begin(), effects.end());
         controller->flyuibtns = {takeOff, land};
         controller->p_joystick = stickObject;
         controller->TotalCarstext = totalCars;

@@ -171,7 +171,7 @@ TEST_F(FollowCamera, SwitchedOffItLeavesTheCameraAlone) {
 struct Preset {
     const char* name;
     void (SmoothFollow::*view)();
-    eng::Object*& (*target)(SmoothFollow&);
+    eng::Ref<eng::Object>& (*target)(SmoothFollow&);
     float distance;
     float height;
 
@@ -193,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
     ThreeViews, PresetView,
     ::testing::Values(
         Preset{"player_cams", &SmoothFollow::player_cams,
-               [](SmoothFollow& f) -> eng::Object*& { return f.playercam; }, 0, 0},
+               [](SmoothFollow& f) -> eng::Ref<eng::Object>& { return f.playercam; }, 0, 0},
         Preset{"player_cams1", &SmoothFollow::player_cams1,
-               [](SmoothFollow& f) -> eng::Object*& { return f.playercam1; }, 9, 3},
+               [](SmoothFollow& f) -> eng::Ref<eng::Object>& { return f.playercam1; }, 9, 3},
         Preset{"Truck_Cam_rotation", &SmoothFollow::Truck_Cam_rotation,
-               [](SmoothFollow& f) -> eng::Object*& { return f.truck_camrotation; }, 4.52f, 1.79f}),
+               [](SmoothFollow& f) -> eng::Ref<eng::Object>& { return f.truck_camrotation; }, 4.52f, 1.79f}),
     [](const ::testing::TestParamInfo<Preset>& info) { return std::string(info.param.name); });
 
 }  // namespace
