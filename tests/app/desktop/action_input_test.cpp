@@ -67,6 +67,15 @@ TEST_F(ActionInputTest, AButtonHiddenWhileItsKeyIsHeldGetsNoRelease) {
     EXPECT_EQ(journal->calls, (Calls{"down onflymode(true)"}));
 }
 
+TEST_F(ActionInputTest, AButtonDestroyedWhileItsKeyIsHeldGetsNoReleaseNorDoesTheOneMadeInItsPlace) {
+    input.press(Action::Fly);
+    scene().destroy(&takeOff->object());
+    runtime.step();
+    addButton(scene(), *journal, "onflymode(true)", scene().find("Hud"), {1000, 300});
+    input.release(Action::Fly);
+    EXPECT_EQ(journal->calls, (Calls{"down onflymode(true)"}));
+}
+
 TEST_F(ActionInputTest, StickKeysHoldTheJoystickAndLetItGoWhenReleased) {
     StickEvents events;
     input.press(Action::StickUp);

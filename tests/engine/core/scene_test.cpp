@@ -170,5 +170,15 @@ TEST(ServicesTest, ServicesAreFoundByTypeAndOutliveTheScenesThatUseThem) {
     EXPECT_EQ(out, (std::vector<std::string>{"used in onDestroy", "ledger gone"}));
 }
 
+// Built without NDEBUG or with it: a missing service must stop the program, not read through null.
+TEST(ServicesDeathTest, AMissingServiceOrDeviceStopsTheProgramWithWhatToDoInEveryBuild) {
+    Runtime runtime;
+    EXPECT_DEATH(runtime.services().get<Ledger>(), "this run has no such service: the app \\(or the test\\) adds it");
+    EXPECT_DEATH(runtime.device(), "this runtime was made without device services");
+    std::vector<std::string> out;
+    runtime.services().emplace<Ledger>(out);
+    EXPECT_DEATH(runtime.services().emplace<Ledger>(out), "a service of this type exists already");
+}
+
 }  // namespace
 }  // namespace eng

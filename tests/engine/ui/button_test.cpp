@@ -55,6 +55,24 @@ TEST_F(ButtonTest, ClickRunsHandlersInTheOrderTheyWereAdded) {
     EXPECT_EQ(journal, (Journal{"analytics", "menu:Play", "menu:ChangeScene(MissionTwoSelection)"}));
 }
 
+TEST_F(ButtonTest, AHandlerBoundToADestroyedComponentIsSkippedAndTheOthersStillRun) {
+    auto* panel = scene().createObject("panel")->addComponent<Screen>(journal);
+    auto* menu = scene().createObject("menu")->addComponent<Screen>(journal);
+    Button* play = button("Play");
+    play->onClick.bind(panel, &Screen::Play);
+    play->onClick.addListener([&] { journal.push_back("sound"); });
+    play->onClick.bind(menu, &Screen::Play);
+    scene().destroy(&panel->object());
+    runtime.step();
+
+    EXPECT_TRUE(play->click());
+    EXPECT_EQ(journal, (Journal{"sound", "menu:Play"}));
+    Object* copy = scene().instantiate(play->object());
+    journal.clear();
+    copy->getComponent<Button>()->click();
+    EXPECT_EQ(journal, (Journal{"menu:Play"})) << "a copy keeps the bindings, still skipping the gone one";
+}
+
 TEST_F(ButtonTest, AHandlerMayRemoveTheNextOneDuringAClickWhichStillRunsThisTime) {
     Button* b = button("b");
     UiEvent<>::Listener second = 0;

@@ -79,6 +79,18 @@ TEST_F(AGameUtilsTest, SettingsLeftOutOfTheFileAreEmptyAndTheMissingPassPhraseIs
     EXPECT_EQ(opened, std::vector<std::string>{"market://details?id="});
 }
 
+TEST_F(AGameUtilsTest, OnceItsRunIsOverTheLinksAreRefusedInsteadOfReachingAGoneDevice) {
+    AGameUtils::use(makeDevice());
+    device.reset();
+    EXPECT_FALSE(AGameUtils::inUse());
+    ::testing::internal::CaptureStderr();
+    AGameUtils::rateUsLink();
+    AGameUtils::SendFeedbackMail();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "AGameUtils::rateUsLink called before AGameUtils::use(device); ignored\n"
+              "AGameUtils::SendFeedbackMail called before AGameUtils::use(device); ignored\n");
+}
+
 struct LinkCase {
     const char* name;
     std::function<void()> action;

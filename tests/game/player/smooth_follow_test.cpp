@@ -72,6 +72,17 @@ TEST_F(FollowCamera, WithoutATargetTheCameraStaysWhereItIs) {
     EXPECT_TRUE(eng::approximately(camera->transform().eulerAngles(), {10, 20, 0}, 1e-3f));
 }
 
+TEST_F(FollowCamera, WhenItsTargetIsDestroyedTheCameraHoldsWhereItWas) {
+    follow->CameraSwitch(target, 5, 2);
+    runtime.step(60);
+    runtime.activeScene()->destroy(target);
+    runtime.step();  // followed until the end of this frame
+    const eng::Vec3 placed = camera->transform().position();
+    runtime.step(30);
+    EXPECT_EQ(follow->target, nullptr);
+    EXPECT_EQ(camera->transform().position(), placed);
+}
+
 TEST_F(FollowCamera, SettlesBehindAndAboveTheTargetAlongItsHeadingAndLooksAtIt) {
     target->transform().setEulerAngles({0, 60, 0});
     follow->CameraSwitch(target, 27.5f, 10);

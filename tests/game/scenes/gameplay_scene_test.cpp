@@ -116,6 +116,19 @@ TEST_F(GamePlayScene, TheControllerHoldsEveryReferenceItWorksOn) {
     EXPECT_EQ(dialogs->rcccanvas, controller->playercanvas[0]);
 }
 
+TEST_F(GamePlayScene, WithTheJoystickAndTheHudLabelsDestroyedTheLevelPlaysOnWithoutThem) {
+    load();
+    scene->destroy(find("playerjoystick"));
+    scene->destroy(find("TotalCarstext"));
+    runtime->step();
+    EXPECT_EQ(controller->p_joystick, nullptr);
+    EXPECT_EQ(controller->TotalCarstext, nullptr);
+    controller->settext();
+    controller->start_transformationto_Obj("bike");
+    runtime->step(360);
+    EXPECT_EQ(controller->current_obj->name(), "bike");
+}
+
 TEST_F(GamePlayScene, LevelIndexTwoStartsWithItsHudAndHidesTheCarCanvasASecondIn) {
     load(2);
     EXPECT_EQ(find("totalstatementtext")->getComponent<eng::Text>()->text(), "Shoot 5 cars");

@@ -124,6 +124,15 @@ TEST_F(VirtualJoystickTest, HidingAHeldStickEndsTheMove) {
     EXPECT_FALSE(stick->isHeld());
 }
 
+TEST_F(VirtualJoystickTest, ADestroyedControlledObjectLeavesTheStickRaisingItsEventsAlone) {
+    scene->destroy(player);
+    runtime.step();
+    EXPECT_EQ(stick->controlled, nullptr);
+    holdFor({0, 1}, 2);
+    stick->release();
+    EXPECT_EQ(heard.size(), 3u) << "two moves and the end, with nothing to move";
+}
+
 TEST_F(VirtualJoystickTest, AxisComesFromDragsInsideTheRectangleKeysOrTheDriverClampedToTheUnitCircle) {
     EXPECT_FALSE(stick->pointerDown({400, 160})) << "a press beside the stick does not take it";
     EXPECT_FALSE(stick->isHeld());

@@ -92,5 +92,18 @@ TEST_F(BikeTest, TheChaseCameraFollowsBehindAndAboveWhileEnabledOnly) {
     EXPECT_EQ(camera->transform().position(), parked) << "switched off, the camera stays where it is";
 }
 
+TEST_F(BikeTest, WhenTheBikeOrItsRiderIsDestroyedTheCameraAndTheControllerCarryOnWithout) {
+    scene->destroy(rider);
+    controller->controls.steer = 1;
+    run(1);
+    EXPECT_EQ(controller->leanPivot, nullptr);
+    scene->destroy(bike);
+    runtime.step();
+    const Vec3 parked = camera->transform().position();
+    run(1);
+    EXPECT_EQ(chase->target, nullptr);
+    EXPECT_EQ(camera->transform().position(), parked);
+}
+
 }  // namespace
 }  // namespace plat

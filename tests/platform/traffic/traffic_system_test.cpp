@@ -123,14 +123,26 @@ TEST_F(TrafficTest, AHiddenCarIsSkippedAndResumesWhenShownAgain) {
 TEST_F(TrafficTest, ADestroyedCarLeavesTheTrafficAndAMissingLaneIsLogged) {
     drive({0, 20});
     scene->destroy(cars[0]);
-    runtime.step(2);
-    ASSERT_EQ(traffic->cars().size(), 1u);
+    runtime.step();
+    ASSERT_EQ(traffic->cars().size(), 1u) << "gone at once, before the traffic's next frame";
     EXPECT_EQ(traffic->cars().front().object, cars[1]);
+    runtime.step();
 
     eng::LogCapture log(runtime.log());
     scene->createObject("empty traffic")->addComponent<TrafficSystem>();
     runtime.step();
     EXPECT_EQ(log.texts(), std::vector<std::string>{"TrafficSystem on 'empty traffic' has no lane to drive on"});
+}
+
+TEST_F(TrafficTest, CarsOutliveTheTrafficThatDroveThem) {
+    drive({0, 20});
+    scene->destroy(&traffic->object());
+    runtime.step();  // its last frame
+    const eng::Vec3 stoppedAt = cars[1]->transform().position();
+    runtime.step(10);
+    EXPECT_EQ(cars[1]->transform().position(), stoppedAt);
+    scene->destroy(cars[1]);
+    runtime.step();
 }
 
 /// Notes the other object of every collision its object has.
