@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <cassert>
 #include <cstdint>
 #include <ctime>
 #include <limits>
 #include <system_error>
 
+#include "engine/base/check.h"
 #include "engine/device/log.h"
 
 namespace eng {
@@ -209,7 +209,7 @@ void Prefs::set(std::string_view key, PrefValue value) {
 
 void Prefs::store(const std::string& key, const PrefValue& value) {
     if (db_ == nullptr) return;
-    assert(upsert_ != nullptr && "an open store always has its prepared write");
+    check(upsert_ != nullptr, "an open store always has its prepared write");
     sqlite3_reset(upsert_);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     switch (prefType(value)) {

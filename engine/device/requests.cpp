@@ -3,13 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "engine/base/check.h"
 #include "engine/device/url.h"
 
 namespace eng {
@@ -23,8 +23,7 @@ CURLM* multiOf(void* handle) { return static_cast<CURLM*>(handle); }
 void initCurlOnce() {
     // libcurl wants this once per process before any handle; a function-local static does it once.
     static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    assert(ok && "libcurl failed to initialise: is the library installed correctly?");
-    (void)ok;
+    check(ok, "libcurl failed to initialise: is the library installed correctly?");
 }
 
 std::string formatDuration(std::chrono::milliseconds d) {
@@ -70,7 +69,7 @@ Requests::Requests(fs::path packagedDir, RequestLimits limits)
     : packagedDir_(std::move(packagedDir)), limits_(limits) {
     initCurlOnce();
     multi_ = curl_multi_init();
-    assert(multi_ != nullptr && "curl_multi_init failed: out of memory?");
+    check(multi_ != nullptr, "curl_multi_init failed: out of memory?");
 }
 
 Requests::~Requests() {
@@ -210,7 +209,7 @@ void Requests::pump() {
         const CURLcode code = msg->data.result;
         const auto it = std::find_if(transfers_.begin(), transfers_.end(),
                                      [&](const auto& t) { return t->easy == easy; });
-        assert(it != transfers_.end() && "a finished curl handle that no transfer owns");
+        check(it != transfers_.end(), "a finished curl handle that no transfer owns");
         results.push_back(complete(**it, code));
         curl_multi_remove_handle(multiOf(multi_), easy);
         transfers_.erase(it);
