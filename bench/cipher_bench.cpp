@@ -6,7 +6,7 @@
 #include "game/ads/string_cipher.h"
 #include "platform/crypto/rijndael256.h"
 #include "platform/crypto/utf8.h"
-#include "tests/support/mcrypt_reference.h"
+#include "support/mcrypt_reference.h"
 
 namespace {
 

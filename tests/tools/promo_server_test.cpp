@@ -8,9 +8,9 @@
 #include <regex>
 #include <sstream>
 
+#include "child_process.h"
 #include "game/ads/string_cipher.h"
-#include "tests/support/temp_dir.h"
-#include "tests/tools/child_process.h"
+#include "support/temp_dir.h"
 
 namespace tooltest {
 namespace {

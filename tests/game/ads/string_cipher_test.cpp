@@ -4,7 +4,7 @@
 
 #include <openssl/evp.h>
 
-#include "tests/support/mcrypt_reference.h"
+#include "support/mcrypt_reference.h"
 
 namespace {
 

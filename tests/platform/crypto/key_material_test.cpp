@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/support/hex.h"
+#include "support/hex.h"
 
 namespace plat {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "tests/support/hex.h"
-#include "tests/support/mcrypt_reference.h"
+#include "support/hex.h"
+#include "support/mcrypt_reference.h"
 
 namespace plat {
 namespace {
