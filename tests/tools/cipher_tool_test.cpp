@@ -2,6 +2,7 @@
 
 #include "child_process.h"
 #include "game/ads/string_cipher.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 namespace tooltest {
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "does not decipher"},
         Refusal{
             "NotACipherText", {"decrypt", "--pass-env", kPassVariable}, kDocument, 6, "does not decipher"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames());
 
 }  // namespace
 }  // namespace tooltest

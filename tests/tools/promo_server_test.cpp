@@ -10,6 +10,7 @@
 
 #include "child_process.h"
 #include "game/ads/string_cipher.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 namespace tooltest {
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PromoServerFault,
                          ::testing::Values(FaultCase{"SiteInfo", "site-info", 200, "site-info", "200"},
                                            FaultCase{"ServerError", "500", 500, "", "500"},
                                            FaultCase{"Close", "close", 0, "", "closed"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames());
 
 // A real-time delay, so a real-time check: generous bounds either side.
 TEST_F(PromoServer, DelaysEachAnswer) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/device/log.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_P(DamagedPrefsTest, IsSetAsideAndTheDefaultsComeBack) {
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefsTest,
                          ::testing::Values(Damage{"Garbage", writeGarbage}, Damage{"OtherSchema", writeOtherSchema},
                                            Damage{"BrokenHeader", breakHeader}, Damage{"Folder", makeFolder}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames());
 
 TEST_F(PrefsTest, TheDamagedFileIsKeptAsItWasAndNeverOverwritten) {
     writeGarbage(file());

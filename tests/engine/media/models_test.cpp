@@ -11,6 +11,7 @@
 #include "engine/media/renderers.h"
 #include "engine/media/spinner.h"
 #include "media_fixture.h"
+#include "support/case_names.h"
 
 namespace eng {
 namespace {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         Build{ModelKind::Helicopter, "Helicopter", {"rotor", "tail_rotor", "tail_boom"}, 'z', 12.4f},
         Build{ModelKind::Plane, "Plane", {"wing", "propeller", "tail_fin"}, 'x', 13.02f},
         Build{ModelKind::Wreck, "Wreck", {"body"}, 'z', 4.2f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames());
 
 struct SpinnerTest : testing::MediaFixture {};
 

@@ -4,6 +4,7 @@
 
 #include <openssl/evp.h>
 
+#include "support/case_names.h"
 #include "support/mcrypt_reference.h"
 
 namespace {
@@ -91,7 +92,8 @@ TEST_P(StringCipherAgainstReference, ItsCipherTextDeciphersWithTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainLengths, StringCipherAgainstReference,
-                         ::testing::Values(std::size_t{0}, 1, 31, 32, 33, 10000));
+                         ::testing::Values(std::size_t{0}, 1, 31, 32, 33, 10000),
+                         test::caseNames([](std::size_t n) { return std::to_string(n) + "Bytes"; }));
 
 TEST(StringCipher, AcceptsTheNewlineThatEndsAFile) {
     const std::string file = reference::encrypt(kDocument, kPass, kSalt, kIv) + "\n";
@@ -140,8 +142,7 @@ TEST_P(StringCipherFailure, GivesEmptyText) {
     EXPECT_FALSE(StringCipher::tryDecrypt(GetParam().cipherText, GetParam().passPhrase));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StringCipherFailure, ::testing::ValuesIn(failures()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StringCipherFailure, ::testing::ValuesIn(failures()), test::caseNames());
 
 TEST(StringCipher, TellsAnEmptyPlainTextFromAFailure) {
     EXPECT_EQ(StringCipher::tryDecrypt(StringCipher::Encrypt("", kPass), kPass), std::string());

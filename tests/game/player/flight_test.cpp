@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "player_world.h"
+#include "support/case_names.h"
 
 namespace game::testing {
 namespace {
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, TakeOff,
                          ::testing::Values(TakeOffCase{"robot", 0, -1, 0, 0}, TakeOffCase{"car", 1, 1, 27, 6},
                                            TakeOffCase{"bike", 2, 2, 27, 8}, TakeOffCase{"helicopter", 3, -1, 0, 0},
                                            TakeOffCase{"plane", 4, -1, 0, 0}),
-                         [](const ::testing::TestParamInfo<TakeOffCase>& info) { return std::string(info.param.name); });
+                         test::caseNames());
 
 TEST_F(Flight, TheWheeledFormsHandTheirGroundControlsOverOnTakeOff) {
     load();

@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/static_state.h"
 #include "engine/math/scalar.h"
+#include "support/case_names.h"
 
 namespace game::testing {
 namespace {
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](SmoothFollow& f) -> eng::Object*& { return f.playercam1; }, 9, 3},
         Preset{"Truck_Cam_rotation", &SmoothFollow::Truck_Cam_rotation,
                [](SmoothFollow& f) -> eng::Object*& { return f.truck_camrotation; }, 4.52f, 1.79f}),
-    [](const ::testing::TestParamInfo<Preset>& info) { return std::string(info.param.name); });
+    test::caseNames());
 
 }  // namespace
 }  // namespace game::testing

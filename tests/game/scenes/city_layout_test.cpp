@@ -7,6 +7,7 @@
 
 #include "engine/device/log.h"
 #include "gameplay_scene_fixture.h"
+#include "support/case_names.h"
 
 namespace game::testing {
 namespace {
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadField{R"({"buildings": {"colors": []}})", "buildings.colors"},
                       BadField{R"({"traffic": {"cars": -3}})", "traffic.cars"},
                       BadField{R"({"player": {"start": [1, 2]}})", "player.start"},
-                      BadField{R"({"furniture": {"corner_trees": "yes"}})", "furniture.corner_trees"}));
+                      BadField{R"({"furniture": {"corner_trees": "yes"}})", "furniture.corner_trees"}),
+    test::caseNames(&BadField::json));
 
 TEST_F(CityLayoutReading, ABadLaneIsLeftOutAndTheOthersDriven) {
     const CityLayout city = readCityLayout(

@@ -7,8 +7,9 @@
 #include <stdexcept>
 
 #include "ads_world.h"
-#include "support/temp_dir.h"
 #include "platform/ads_mediation/house_ad.h"
+#include "support/case_names.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"isHideAds", [](auto& a, auto&) { a.isHideAds(); }, {AdCall::IsHideAds}},
         CallCase{"moreAppsLink", [](auto& a, auto&) { a.moreAppsLink(); }, {AdCall::MoreAppsLink}},
         CallCase{"rateUsLink", [](auto& a, auto&) { a.rateUsLink(); }, {AdCall::RateUsLink}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames());
 
 TEST_F(AdsMediationTest, CallsAreRecordedInTheOrderTheyCame) {
     ads->initialize(false);

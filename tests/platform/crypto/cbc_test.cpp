@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "support/case_names.h"
 #include "support/hex.h"
 #include "support/mcrypt_reference.h"
 
@@ -56,7 +57,8 @@ TEST_P(CbcAgainstLibmcrypt, LibmcryptsCipherTextDeciphersHere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainLengths, CbcAgainstLibmcrypt,
-                         ::testing::Values(std::size_t{0}, 1, 31, 32, 33, 10000));
+                         ::testing::Values(std::size_t{0}, 1, 31, 32, 33, 10000),
+                         test::caseNames([](std::size_t n) { return std::to_string(n) + "Bytes"; }));
 
 TEST_F(CbcTest, PaddingAlwaysAddsUpToOneWholeBlock) {
     for (std::size_t n = 0; n <= 3 * kBlock; ++n) {
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CbcBadPadding,
                                            BadPadding{"FirstPadByteDiffers", 4, kBlock - 4},
                                            BadPadding{"MiddlePadByteDiffers", 16, kBlock - 9},
                                            BadPadding{"WholeBlockPadDiffers", 32, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames());
 
 TEST_F(CbcTest, AWholeBlockOfPaddingLeavesNothing) {
     EXPECT_EQ(cbcDecryptPkcs7(cipher_, iv(), encipherRaw(Bytes(kBlock, kBlock))), Bytes{});
