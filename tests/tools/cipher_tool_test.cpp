@@ -5,9 +5,10 @@
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 
-namespace tooltest {
 namespace {
 
+using test::Finished;
+using test::runTool;
 using EncryptStringSample::StringCipher;
 
 const std::string kTool = VORN17_CIPHER_TOOL;
@@ -150,4 +151,3 @@ INSTANTIATE_TEST_SUITE_P(
     test::caseNames());
 
 }  // namespace
-}  // namespace tooltest

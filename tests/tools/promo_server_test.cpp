@@ -13,9 +13,11 @@
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 
-namespace tooltest {
 namespace {
 
+using test::ChildProcess;
+using test::Finished;
+using test::runTool;
 using EncryptStringSample::StringCipher;
 using namespace std::chrono_literals;
 
@@ -184,4 +186,3 @@ TEST_F(PromoServer, RefusesAMissingFolderABusyPortAndBadOptions) {
 }
 
 }  // namespace
-}  // namespace tooltest

@@ -67,7 +67,7 @@ TEST(AudioMixerTest, StopSilencesEveryVoiceOfItsOwnerAndLoudSumsAreClipped) {
 }
 
 // A runtime with its device (the packaged sounds) and media hub, and a scene with one audio source.
-struct AudioOutputTest : testing::SceneFixture {
+struct AudioOutputTest : test::SceneFixture {
     test::TempDir data;
     std::unique_ptr<eng::Runtime> game;
     eng::AudioSource* source = nullptr;

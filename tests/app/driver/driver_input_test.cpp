@@ -44,7 +44,7 @@ struct PushListener : eng::Component {
     }
 };
 
-class DriverInputTest : public testing::DriverTest {
+class DriverInputTest : public test::DriverTest {
 protected:
     void SetUp() override {
         scenes.emplace_back("Menu", [](eng::Scene& s) {
@@ -127,7 +127,7 @@ TEST_F(DriverInputTest, PushDeliversAMessageToTheGameWithItsDataInOrder) {
 namespace app {
 namespace {
 
-class DriverStickTest : public testing::DriverTest {
+class DriverStickTest : public test::DriverTest {
 protected:
     void SetUp() override {
         scenes.emplace_back("Field", [](eng::Scene& s) {

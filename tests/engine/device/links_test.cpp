@@ -9,6 +9,7 @@
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 
+namespace eng {
 namespace {
 
 /// Keeps the argument lists it was asked to start, and starts nothing.
@@ -114,3 +115,4 @@ TEST(ProcessSpawner, SaysWhyAProgramCannotStart) {
 }
 
 }  // namespace
+}  // namespace eng

@@ -13,10 +13,10 @@
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 
+namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-using eng::PrefValue;
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -259,3 +259,4 @@ TEST_F(PrefsTest, AHandEditedValueOfAnUnknownKindReadsAsAbsent) {
 }
 
 }  // namespace
+}  // namespace eng

@@ -39,7 +39,7 @@ struct Bounds {
     }
 };
 
-class ModelBuild : public testing::MediaFixture, public ::testing::WithParamInterface<Build> {};
+class ModelBuild : public test::MediaFixture, public ::testing::WithParamInterface<Build> {};
 
 TEST_P(ModelBuild, StandsOnItsOriginFacingForwardWithItsNamedPartsAtItsSize) {
     const Build& b = GetParam();
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         Build{ModelKind::Wreck, "Wreck", {"body"}, 'z', 4.2f}),
     test::caseNames());
 
-struct SpinnerTest : testing::MediaFixture {};
+struct SpinnerTest : test::MediaFixture {};
 
 TEST_F(SpinnerTest, RotorsTurnOnTheGameClockAndStopWithIt) {
     Object* root = scene().createObject("helicopter");

@@ -83,12 +83,12 @@ class StringCipherAgainstReference : public ::testing::TestWithParam<std::size_t
 
 TEST_P(StringCipherAgainstReference, DeciphersTheReferenceCipherText) {
     const std::string text = textOfLength(GetParam());
-    EXPECT_EQ(StringCipher::Decrypt(reference::encrypt(text, kPass, kSalt, kIv), kPass), text);
+    EXPECT_EQ(StringCipher::Decrypt(test::reference::encrypt(text, kPass, kSalt, kIv), kPass), text);
 }
 
 TEST_P(StringCipherAgainstReference, ItsCipherTextDeciphersWithTheReference) {
     const std::string text = textOfLength(GetParam());
-    EXPECT_EQ(asText(reference::decrypt(StringCipher::Encrypt(text, kPass), kPass)), text);
+    EXPECT_EQ(asText(test::reference::decrypt(StringCipher::Encrypt(text, kPass), kPass)), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainLengths, StringCipherAgainstReference,
@@ -96,13 +96,13 @@ INSTANTIATE_TEST_SUITE_P(PlainLengths, StringCipherAgainstReference,
                          test::caseNames([](std::size_t n) { return std::to_string(n) + "Bytes"; }));
 
 TEST(StringCipher, AcceptsTheNewlineThatEndsAFile) {
-    const std::string file = reference::encrypt(kDocument, kPass, kSalt, kIv) + "\n";
+    const std::string file = test::reference::encrypt(kDocument, kPass, kSalt, kIv) + "\n";
     EXPECT_EQ(StringCipher::Decrypt(file, kPass), kDocument);
     EXPECT_EQ(StringCipher::Decrypt("\r\n" + file + "\r\n", kPass), kDocument);
 }
 
 std::string base64Of(const Bytes& bytes) {
-    return reference::base64(bytes);
+    return test::reference::base64(bytes);
 }
 
 std::string withLastByteFlipped(const std::string& cipherText) {
@@ -118,8 +118,8 @@ struct Failure {
 };
 
 std::vector<Failure> failures() {
-    const std::string good = reference::encrypt(kDocument, kPass, kSalt, kIv);
-    const std::string latin1 = reference::encrypt("caf\xe9", kPass, kSalt, kIv);
+    const std::string good = test::reference::encrypt(kDocument, kPass, kSalt, kIv);
+    const std::string latin1 = test::reference::encrypt("caf\xe9", kPass, kSalt, kIv);
     return {
         {"WrongPassPhrase", good, "Test0Phrase1234y"},
         {"EmptyPassPhrase", good, ""},
@@ -154,7 +154,7 @@ TEST(StringCipher, EnciphersIllFormedUtf8AsReplacementCharacters) {
 
 TEST(StringCipher, PassPhraseIsTakenAsItsUtf8Bytes) {
     const std::string pass = "p\xc3\xa4ss";  // "päss"
-    EXPECT_EQ(StringCipher::Decrypt(reference::encrypt(kDocument, pass, kSalt, kIv), pass), kDocument);
+    EXPECT_EQ(StringCipher::Decrypt(test::reference::encrypt(kDocument, pass, kSalt, kIv), pass), kDocument);
 }
 
 TEST(StringCipher, EntropyIsFreshEachCall) {

@@ -7,8 +7,11 @@
 #include "player_world.h"
 #include "support/case_names.h"
 
-namespace game::testing {
 namespace {
+
+using test::atLevel;
+using test::PlayerWorld;
+using test::WorldSetup;
 
 struct LevelCase {
     int level;
@@ -116,4 +119,3 @@ TEST_F(ControllerStart, AMissingRobotLeavesNoCurrentFormAndNothingBreaks) {
 }
 
 }  // namespace
-}  // namespace game::testing

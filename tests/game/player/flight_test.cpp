@@ -6,9 +6,11 @@
 #include "player_world.h"
 #include "support/case_names.h"
 
-namespace game::testing {
 namespace {
 
+using test::atLevel;
+using test::PlayerWorld;
+using test::WorldSetup;
 using Flight = PlayerWorld;
 
 // Index of each form's forward flag in allFlightFlags(); its up flag follows.
@@ -265,4 +267,3 @@ TEST_F(Flight, AFormNamedOutsideTheTableTakesOffWithoutMoving) {
 }
 
 }  // namespace
-}  // namespace game::testing

@@ -6,9 +6,10 @@
 #include "player_world.h"
 #include "support/case_names.h"
 
-namespace game::testing {
 namespace {
 
+using test::atLevel;
+using test::PlayerWorld;
 using FormToForm = PlayerWorld;
 
 struct ChangeCase {
@@ -188,4 +189,3 @@ TEST_F(FormToForm, AskingForBikeWhileThePlaneFliesLandsFirst) {
 }
 
 }  // namespace
-}  // namespace game::testing

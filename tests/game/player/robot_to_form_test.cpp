@@ -7,9 +7,11 @@
 #include "player_world.h"
 #include "support/case_names.h"
 
-namespace game::testing {
 namespace {
 
+using test::atLevel;
+using test::PlayerWorld;
+using test::WorldSetup;
 using FormRequests = PlayerWorld;
 
 struct LockCase {
@@ -239,4 +241,3 @@ TEST_F(FormRequests, ANameOutsideTheTableTakesNoBranch) {
 }
 
 }  // namespace
-}  // namespace game::testing

@@ -14,7 +14,6 @@
 #include "engine/math/scalar.h"
 #include "support/case_names.h"
 
-namespace game::testing {
 namespace {
 
 // A camera with the follow camera and a target, in a running scene on the hand-stepped clock.
@@ -202,4 +201,3 @@ INSTANTIATE_TEST_SUITE_P(
     test::caseNames());
 
 }  // namespace
-}  // namespace game::testing

@@ -9,8 +9,9 @@
 #include "gameplay_scene_fixture.h"
 #include "support/case_names.h"
 
-namespace game::testing {
 namespace {
+
+using test::sourceAssets;
 
 class CityLayoutReading : public ::testing::Test {
 protected:
@@ -96,4 +97,3 @@ TEST_F(CityLayoutReading, ABadLaneIsLeftOutAndTheOthersDriven) {
 }
 
 }  // namespace
-}  // namespace game::testing

@@ -22,8 +22,9 @@
 #include "platform/vehicle/car_controller.h"
 #include "support/case_names.h"
 
-namespace game::testing {
 namespace {
+
+using test::GamePlayScene;
 
 TEST_F(GamePlayScene, IsInTheBuildListByName) {
     load();
@@ -227,4 +228,3 @@ TEST_F(GamePlayScene, TheJoystickSteersWhicheverFormIsThePlayer) {
 }
 
 }  // namespace
-}  // namespace game::testing

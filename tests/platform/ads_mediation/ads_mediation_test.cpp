@@ -11,10 +11,9 @@
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 
+namespace plat {
 namespace {
 
-using plat::AdCall;
-using plat::AdCallRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -167,7 +166,9 @@ TEST_F(AdsMediationTest, TheLinksComeFromTheConfiguration) {
 }
 
 }  // namespace
+}  // namespace plat
 
+namespace plat {
 namespace {
 
 TEST(AdsMediationInstallTest, TheRunsServiceReadsThePackagedPlacementsWithTheAppsPackageName) {
@@ -189,3 +190,4 @@ TEST(AdsMediationInstallTest, TheRunsServiceReadsThePackagedPlacementsWithTheApp
 }
 
 }  // namespace
+}  // namespace plat

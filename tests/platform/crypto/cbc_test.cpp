@@ -30,7 +30,7 @@ protected:
 
     // CBC data whose deciphered form is exactly `blocks` (no padding added), made with libmcrypt.
     Bytes encipherRaw(Bytes blocks) const {
-        reference::McryptRijndael256("cbc", key_, iv_).encrypt(blocks);
+        test::reference::McryptRijndael256("cbc", key_, iv_).encrypt(blocks);
         return blocks;
     }
 
@@ -45,15 +45,15 @@ TEST_P(CbcAgainstLibmcrypt, OurCipherTextIsLibmcryptsAndDeciphersThere) {
     const Bytes plain = bytes(GetParam(), 3);
     const Bytes ours = cbcEncryptPkcs7(cipher_, iv(), plain);
 
-    EXPECT_EQ(ours, encipherRaw(reference::pkcs7Pad(plain)));
+    EXPECT_EQ(ours, encipherRaw(test::reference::pkcs7Pad(plain)));
     Bytes theirs = ours;
-    reference::McryptRijndael256("cbc", key_, iv_).decrypt(theirs);
-    EXPECT_EQ(reference::pkcs7Unpad(theirs), plain);
+    test::reference::McryptRijndael256("cbc", key_, iv_).decrypt(theirs);
+    EXPECT_EQ(test::reference::pkcs7Unpad(theirs), plain);
 }
 
 TEST_P(CbcAgainstLibmcrypt, LibmcryptsCipherTextDeciphersHere) {
     const Bytes plain = bytes(GetParam(), 4);
-    EXPECT_EQ(cbcDecryptPkcs7(cipher_, iv(), encipherRaw(reference::pkcs7Pad(plain))), plain);
+    EXPECT_EQ(cbcDecryptPkcs7(cipher_, iv(), encipherRaw(test::reference::pkcs7Pad(plain))), plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainLengths, CbcAgainstLibmcrypt,

@@ -82,7 +82,7 @@ TEST_P(Rijndael256KnownAnswer, EnciphersAndDeciphersThePublishedBlock) {
 TEST_P(Rijndael256KnownAnswer, LibmcryptGivesThePublishedBlockToo) {
     const Bytes key = test::hexDecode(GetParam().key);
     Bytes block = test::hexDecode(GetParam().plain);
-    reference::McryptRijndael256("ecb", key).encrypt(block);
+    test::reference::McryptRijndael256("ecb", key).encrypt(block);
     EXPECT_EQ(test::hexEncode(block), GetParam().enciphered);
 }
 
@@ -100,7 +100,7 @@ TEST(Rijndael256, AgreesWithLibmcryptOnRandomKeysAndBlocks) {
         const Bytes key = randomBytes(32);
         const Bytes plain = randomBytes(kBlock);
         Bytes expected = plain;
-        reference::McryptRijndael256("ecb", key).encrypt(expected);
+        test::reference::McryptRijndael256("ecb", key).encrypt(expected);
         ASSERT_EQ(cipherOne(Direction::Encrypt, key, plain), expected) << "trial " << trial;
         ASSERT_EQ(cipherOne(Direction::Decrypt, key, expected), plain) << "trial " << trial;
     }

@@ -7,6 +7,7 @@
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 
+namespace plat {
 namespace {
 
 using ::testing::ElementsAre;
@@ -112,3 +113,4 @@ TEST_F(InboxTest, AMalformedFileIsMovedAsideWithOneLineAndTheOthersStillArrive) 
 }
 
 }  // namespace
+}  // namespace plat

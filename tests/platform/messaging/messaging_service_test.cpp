@@ -7,6 +7,7 @@
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 
+namespace plat {
 namespace {
 
 using ::testing::ElementsAre;
@@ -156,3 +157,4 @@ TEST_F(MessagingTest, AMalformedInboxFileIsSetAsideAndTheRunGoesOn) {
 }
 
 }  // namespace
+}  // namespace plat
