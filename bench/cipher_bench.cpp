@@ -6,7 +6,7 @@
 #include "game/ads/string_cipher.h"
 #include "platform/crypto/rijndael256.h"
 #include "platform/crypto/utf8.h"
-#include "tests/support/mcrypt_reference.h"
+#include "support/mcrypt_reference.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void BM_ReferenceDecrypt(benchmark::State& state) {
     const std::string text = document(static_cast<std::size_t>(state.range(0)));
     const std::string cipherText = StringCipher::Encrypt(text, kPass);
     for (auto _ : state) {
-        const auto bytes = reference::decrypt(cipherText, kPass);
+        const auto bytes = test::reference::decrypt(cipherText, kPass);
         std::string plain(bytes->begin(), bytes->end());
         if (!plat::isValidUtf8(plain)) plain.clear();
         benchmark::DoNotOptimize(plain);
@@ -76,7 +76,7 @@ void BM_Rijndael256Blocks(benchmark::State& state) {
 
 template <bool kEncrypt>
 void BM_LibmcryptBlocks(benchmark::State& state) {
-    reference::McryptRijndael256 cipher("ecb", kKey);
+    test::reference::McryptRijndael256 cipher("ecb", kKey);
     std::vector<std::uint8_t> buffer(kBufferBytes, 0x11);
     for (auto _ : state) {
         if constexpr (kEncrypt) {

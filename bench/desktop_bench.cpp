@@ -13,7 +13,7 @@
 #include "engine/media/mesh.h"
 #include "engine/media/renderers.h"
 #include "engine/media/shaders.h"
-#include "tests/support/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -32,7 +32,7 @@ function(vorn17_test name dir)
   vorn17_warnings(${name})
   # Listed when the tests run, so a test program that finds its cases in files (driver scripts)
   # sees a new file without a rebuild.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()
 
 # vorn17_bench(NAME SOURCE [LINKS targets...]): one Google Benchmark program.

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace reference {
+namespace test::reference {
 
 using Bytes = std::vector<std::uint8_t>;
 constexpr std::size_t kBlock = 32;
@@ -125,4 +125,4 @@ inline std::optional<Bytes> decrypt(std::string_view cipherText, std::string_vie
     return pkcs7Unpad(std::move(data));
 }
 
-}  // namespace reference
+}  // namespace test::reference

@@ -1,4 +1,4 @@
-#include "tests/tools/child_process.h"
+#include "child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace tooltest {
+namespace test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -167,4 +167,4 @@ Finished runTool(const std::string& program, const std::vector<std::string>& arg
     return child.finish(input);
 }
 
-}  // namespace tooltest
+}  // namespace test

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tooltest {
+namespace test {
 
 struct Finished {
     int exitCode = -1;  // 128 + the signal when killed by one; -1 when it had to be killed for overrunning
@@ -59,4 +59,4 @@ private:
 Finished runTool(const std::string& program, const std::vector<std::string>& args,
                  const std::vector<std::string>& env = {}, std::string_view input = {});
 
-}  // namespace tooltest
+}  // namespace test

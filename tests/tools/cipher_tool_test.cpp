@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "child_process.h"
 #include "game/ads/string_cipher.h"
-#include "tests/support/temp_dir.h"
-#include "tests/tools/child_process.h"
+#include "support/case_names.h"
+#include "support/temp_dir.h"
 
-namespace tooltest {
 namespace {
 
+using test::Finished;
+using test::runTool;
 using EncryptStringSample::StringCipher;
 
 const std::string kTool = VORN17_CIPHER_TOOL;
@@ -146,7 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "does not decipher"},
         Refusal{
             "NotACipherText", {"decrypt", "--pass-env", kPassVariable}, kDocument, 6, "does not decipher"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames());
 
 }  // namespace
-}  // namespace tooltest

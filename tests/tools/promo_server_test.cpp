@@ -8,13 +8,16 @@
 #include <regex>
 #include <sstream>
 
+#include "child_process.h"
 #include "game/ads/string_cipher.h"
-#include "tests/support/temp_dir.h"
-#include "tests/tools/child_process.h"
+#include "support/case_names.h"
+#include "support/temp_dir.h"
 
-namespace tooltest {
 namespace {
 
+using test::ChildProcess;
+using test::Finished;
+using test::runTool;
 using EncryptStringSample::StringCipher;
 using namespace std::chrono_literals;
 
@@ -146,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PromoServerFault,
                          ::testing::Values(FaultCase{"SiteInfo", "site-info", 200, "site-info", "200"},
                                            FaultCase{"ServerError", "500", 500, "", "500"},
                                            FaultCase{"Close", "close", 0, "", "closed"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames());
 
 // A real-time delay, so a real-time check: generous bounds either side.
 TEST_F(PromoServer, DelaysEachAnswer) {
@@ -183,4 +186,3 @@ TEST_F(PromoServer, RefusesAMissingFolderABusyPortAndBadOptions) {
 }
 
 }  // namespace
-}  // namespace tooltest

@@ -6,7 +6,12 @@
 namespace app {
 namespace {
 
-using namespace testing;
+using test::addButton;
+using test::addCanvas;
+using test::addStick;
+using test::Journal;
+using test::SceneFixture;
+using test::StickEvents;
 using Calls = std::vector<std::string>;
 
 // The controls the keys work: the take-off and land buttons (one shown at a time), a pedal, two form

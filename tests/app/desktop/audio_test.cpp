@@ -8,6 +8,7 @@
 #include "engine/media/audio_source.h"
 #include "engine/media/media_events.h"
 #include "engine/media/sound_clips.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -66,7 +67,7 @@ TEST(AudioMixerTest, StopSilencesEveryVoiceOfItsOwnerAndLoudSumsAreClipped) {
 }
 
 // A runtime with its device (the packaged sounds) and media hub, and a scene with one audio source.
-struct AudioOutputTest : testing::SceneFixture {
+struct AudioOutputTest : test::SceneFixture {
     test::TempDir data;
     std::unique_ptr<eng::Runtime> game;
     eng::AudioSource* source = nullptr;
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Sounds, PackagedSounds,
                                            PackagedSound{eng::sounds::kFootsteps, 0.8f},
                                            PackagedSound{eng::sounds::kLevelComplete, 1.71f},
                                            PackagedSound{eng::sounds::kLevelFail, 1.9f},
-                                           PackagedSound{eng::sounds::kLevelMusic, 8.0f}));
+                                           PackagedSound{eng::sounds::kLevelMusic, 8.0f}),
+                         test::caseNames());
 
 TEST(WavSecondsTest, OnlyPcmWavBytesHaveALength) {
     EXPECT_FALSE(eng::wavSeconds(""));

@@ -9,7 +9,12 @@
 namespace app {
 namespace {
 
-using namespace testing;
+using test::addButton;
+using test::addCanvas;
+using test::addStick;
+using test::Journal;
+using test::StickEvents;
+using test::useHeadlessSdl;
 using Calls = std::vector<std::string>;
 
 SDL_Event mouse(Uint32 type, int x, int y) {

@@ -14,9 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "support/headless_sdl.h"
 
-namespace app::testing {
-
-using test::useHeadlessSdl;
+namespace test {
 
 /// A runtime running one scene that a test builds with `build`, stepped once so it is live.
 struct SceneFixture : ::testing::Test {
@@ -75,4 +73,4 @@ inline eng::Object* addElement(eng::Scene& scene, const std::string& name, eng::
     return object;
 }
 
-}  // namespace app::testing
+}  // namespace test

@@ -16,7 +16,7 @@ struct GameplayShotsTest : ::testing::Test {
     test::TempDir data;
 
     std::filesystem::path play(const std::string& script, int level) {
-        testing::useHeadlessSdl();
+        test::useHeadlessSdl();
         CommandLine line;
         line.headless = true;
         line.device.dataDir = data.path();
@@ -34,12 +34,12 @@ struct GameplayShotsTest : ::testing::Test {
 
 TEST_F(GameplayShotsTest, TheThirdLevelAtItsStart) {
     // Two seconds in: the vehicle's controls have gone, the robot stands in the street.
-    testing::expectPngMatchesReference(play("wait 2\n", 2), "gameplay_level3_start");
+    test::expectPngMatchesReference(play("wait 2\n", 2), "gameplay_level3_start");
 }
 
 TEST_F(GameplayShotsTest, ThePlaneTakingOff) {
     // The plane opens from level index 5; the change takes 2.5 s, then a second and a half of climb.
-    testing::expectPngMatchesReference(
+    test::expectPngMatchesReference(
         play("wait 1\ntap start_transformationto_Obj(plane)\nwait 3\ntap onflymode(true)\nwait 1.5\n", 5),
         "gameplay_plane_takeoff");
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "platform/joystick/virtual_joystick.h"
 
-namespace app::testing {
+namespace test {
 
 /// Writes down what the scene's controls did to it, in order.
 struct Journal : eng::Component {
@@ -52,4 +52,4 @@ struct StickEvents {
     }
 };
 
-}  // namespace app::testing
+}  // namespace test

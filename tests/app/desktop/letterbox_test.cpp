@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/letterbox.h"
+#include "support/case_names.h"
 
 namespace app {
 namespace {
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mapping{"WideInside", 2000, 720, {360 + 100, 620}, eng::Vec2{100, 100}},
         Mapping{"WideLeftBar", 2000, 720, {200, 360}, std::nullopt},
         Mapping{"WideRightBar", 2000, 720, {1700, 360}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames());
 
 TEST(LetterboxTest, TheViewportForGlCountsFromTheBottomOfTheWindow) {
     const Letterbox box(1000, 1000);

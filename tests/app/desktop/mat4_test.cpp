@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-using testing::SceneFixture;
+using test::SceneFixture;
 
 void expectNear(eng::Vec3 a, eng::Vec3 b) {
     EXPECT_TRUE(eng::approximately(a, b, 1e-3f)) << a << " vs " << b;

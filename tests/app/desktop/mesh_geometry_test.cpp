@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/mesh_geometry.h"
+#include "support/case_names.h"
 
 namespace app {
 namespace {
 
-class PrimitiveGeometry : public ::testing::TestWithParam<eng::MeshShape> {};
+struct Shape {
+    const char* name;
+    eng::MeshShape shape;
+};
+
+class PrimitiveGeometry : public ::testing::TestWithParam<Shape> {};
 
 // Our front faces wind clockwise seen from outside: cross(b - a, c - a) points outward.
 TEST_P(PrimitiveGeometry, FitsTheUnitCubeAndEveryTriangleFacesOutward) {
-    const MeshGeometry g = primitiveGeometry(GetParam());
+    const MeshGeometry g = primitiveGeometry(GetParam().shape);
     ASSERT_FALSE(g.indices.empty());
     ASSERT_EQ(g.indices.size() % 3, 0u);
     float lo = 0, hi = 0;
@@ -33,8 +39,11 @@ TEST_P(PrimitiveGeometry, FitsTheUnitCubeAndEveryTriangleFacesOutward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveGeometry,
-                         ::testing::Values(eng::MeshShape::Quad, eng::MeshShape::Box, eng::MeshShape::Cylinder,
-                                           eng::MeshShape::Sphere));
+                         ::testing::Values(Shape{"Quad", eng::MeshShape::Quad},
+                                           Shape{"Box", eng::MeshShape::Box},
+                                           Shape{"Cylinder", eng::MeshShape::Cylinder},
+                                           Shape{"Sphere", eng::MeshShape::Sphere}),
+                         test::caseNames());
 
 TEST(CustomGeometryTest, KeepsGoodTrianglesWithFlatNormalsAndDropsBrokenOnes) {
     eng::Mesh mesh;

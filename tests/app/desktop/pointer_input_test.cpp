@@ -6,7 +6,13 @@
 namespace app {
 namespace {
 
-using namespace testing;
+using test::addButton;
+using test::addCanvas;
+using test::addElement;
+using test::addStick;
+using test::Journal;
+using test::SceneFixture;
+using test::StickEvents;
 using Calls = std::vector<std::string>;
 
 // A canvas with two buttons side by side, a panel over the right half of the second one on a canvas

@@ -12,7 +12,7 @@
 
 #include "app/desktop/offscreen_target.h"
 
-namespace app::testing {
+namespace test {
 
 /// Where the committed pictures of what the player should see live.
 inline std::filesystem::path referenceFolder() { return std::filesystem::path(__FILE__).parent_path() / "reference"; }
@@ -28,7 +28,7 @@ inline void expectMatchesReference(const std::vector<std::uint8_t>& frame, int w
                                    double tolerance = 0.002) {
     const std::filesystem::path reference = referenceFolder() / (name + ".png");
     if (const char* update = std::getenv("VORN17_UPDATE_REFERENCES"); update && std::string(update) == "1") {
-        ASSERT_EQ(writePng(reference, width, height, frame), "");
+        ASSERT_EQ(app::writePng(reference, width, height, frame), "");
         GTEST_SKIP() << "wrote " << reference;
     }
     int w = 0, h = 0, channels = 0;
@@ -52,7 +52,7 @@ inline void expectMatchesReference(const std::vector<std::uint8_t>& frame, int w
     const double share = static_cast<double>(differing) / (static_cast<double>(width) * height);
     if (share > tolerance) {
         const std::filesystem::path actual = std::filesystem::current_path() / (name + ".actual.png");
-        writePng(actual, width, height, frame);
+        app::writePng(actual, width, height, frame);
         ADD_FAILURE() << share * 100 << "% of the pixels differ from " << reference << "; this run's frame is " << actual;
     }
 }
@@ -70,4 +70,4 @@ inline void expectPngMatchesReference(const std::filesystem::path& png, const st
     expectMatchesReference(frame, w, h, name);
 }
 
-}  // namespace app::testing
+}  // namespace test

@@ -17,7 +17,12 @@
 namespace app {
 namespace {
 
-using namespace testing;
+using test::addCamera;
+using test::addCanvas;
+using test::addElement;
+using test::addShape;
+using test::expectMatchesReference;
+using test::SceneFixture;
 
 eng::Object* model(eng::Scene& s, eng::ModelKind kind, eng::Vec3 at, float yaw, eng::Color color) {
     eng::Object* root = s.createObject("model");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/desktop/text_layout.h"
+#include "support/case_names.h"
 
 namespace app {
 namespace {
@@ -52,6 +53,7 @@ TEST_F(TextLayoutTest, OneGlyphPerVisibleLetterFromTheTopLeft) {
 }
 
 struct Placement {
+    const char* name;
     eng::TextAnchor anchor;
     float horizontal, vertical;  // where the text's centre sits: fractions of the box
 };
@@ -68,11 +70,13 @@ TEST_P(TextAnchorPlacement, TheBlockSitsWhereTheAlignmentSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, TextAnchorPlacement,
-                         ::testing::Values(Placement{eng::TextAnchor::UpperLeft, 0, 1},
-                                           Placement{eng::TextAnchor::MiddleCenter, 0.5f, 0.5f},
-                                           Placement{eng::TextAnchor::LowerRight, 1, 0},
-                                           Placement{eng::TextAnchor::UpperCenter, 0.5f, 1},
-                                           Placement{eng::TextAnchor::MiddleLeft, 0, 0.5f}));
+                         ::testing::Values(Placement{"UpperLeft", eng::TextAnchor::UpperLeft, 0, 1},
+                                           Placement{"MiddleCenter", eng::TextAnchor::MiddleCenter, 0.5f,
+                                                     0.5f},
+                                           Placement{"LowerRight", eng::TextAnchor::LowerRight, 1, 0},
+                                           Placement{"UpperCenter", eng::TextAnchor::UpperCenter, 0.5f, 1},
+                                           Placement{"MiddleLeft", eng::TextAnchor::MiddleLeft, 0, 0.5f}),
+                         test::caseNames());
 
 TEST_F(TextLayoutTest, WordsWrapAtTheBoxWidthAndNewlinesBreak) {
     const auto oneLine = set("Transform into a plane");

@@ -12,7 +12,9 @@
 namespace app {
 namespace {
 
-using namespace testing;
+using test::addCanvas;
+using test::addElement;
+using test::SceneFixture;
 
 eng::Image* paint(eng::Object* o, eng::Color c) {
     auto* image = o->addComponent<eng::Image>();

@@ -17,7 +17,7 @@
 #include "engine/core/runtime.h"
 #include "support/temp_dir.h"
 
-namespace app::testing {
+namespace test {
 
 /// A fresh runtime with device services in a temporary data folder, the scenes a test registers, and
 /// a script run through the driver into an in-memory trace.
@@ -34,19 +34,20 @@ protected:
         device.logToFile = false;
         options.device = std::move(device);
         auto runtime = std::make_unique<eng::Runtime>(std::move(options));
-        addPlatformServices(*runtime, seed);
+        app::addPlatformServices(*runtime, seed);
         for (auto& [name, builder] : scenes) runtime->scenes().addScene(name, builder);
         return runtime;
     }
 
     /// Runs `text` as a script on a new runtime; returns the exit code and keeps the trace.
-    int run(const std::string& text, DriverOptions options = {}, GameHooks hooks = {}, std::uint32_t seed = 0) {
+    int run(const std::string& text, app::DriverOptions options = {}, app::GameHooks hooks = {},
+            std::uint32_t seed = 0) {
         runtime = makeRuntime(seed);
         std::istringstream in(text);
         out.str("");
-        Trace trace(out, runtime->clock());
-        const Script script = parseScript(in);
-        HeadlessDriver driver(*runtime, trace, std::move(options), std::move(hooks));
+        app::Trace trace(out, runtime->clock());
+        const app::Script script = app::parseScript(in);
+        app::HeadlessDriver driver(*runtime, trace, std::move(options), std::move(hooks));
         return driver.run(script);
     }
 
@@ -70,4 +71,4 @@ protected:
     std::ostringstream out;
 };
 
-}  // namespace app::testing
+}  // namespace test

@@ -45,7 +45,7 @@ struct PushListener : eng::Component {
     eng::Connection listening;
 };
 
-class DriverInputTest : public testing::DriverTest {
+class DriverInputTest : public test::DriverTest {
 protected:
     void SetUp() override {
         scenes.emplace_back("Menu", [](eng::Scene& s) {
@@ -128,7 +128,7 @@ TEST_F(DriverInputTest, PushDeliversAMessageToTheGameWithItsDataInOrder) {
 namespace app {
 namespace {
 
-class DriverStickTest : public testing::DriverTest {
+class DriverStickTest : public test::DriverTest {
 protected:
     void SetUp() override {
         scenes.emplace_back("Field", [](eng::Scene& s) {

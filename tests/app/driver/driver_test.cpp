@@ -58,7 +58,7 @@ DriverOptions boundedTo(double seconds) {
     return o;
 }
 
-class HeadlessDriverTest : public testing::DriverTest {
+class HeadlessDriverTest : public test::DriverTest {
 protected:
     void SetUp() override {
         scenes.emplace_back("Alpha", [](eng::Scene& s) {

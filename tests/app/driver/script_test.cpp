@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "support/case_names.h"
+
 namespace app {
 namespace {
 
@@ -64,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"push opened promo", "push needs: push tapped|received SENDER KEY=VALUE ..."},
                       BadLine{"push received promo url", "push data must be KEY=VALUE, not 'url'"},
                       BadLine{"quit now", "quit takes no arguments"},
-                      BadLine{"stick \"pad 1 2", "unclosed quote"}));
+                      BadLine{"stick \"pad 1 2", "unclosed quote"}),
+    test::caseNames(&BadLine::text));
 
 }  // namespace
 }  // namespace app

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/driver/command_line.h"
 #include "app/driver/game_session.h"
 #include "engine/core/static_state.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -106,12 +108,7 @@ TEST_P(DriverScript, RunsToItsEndAndTracesWhatItExpects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DriverScript, ::testing::ValuesIn(scriptNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         test::caseNames(std::identity{}));
 
 }  // namespace
 }  // namespace app

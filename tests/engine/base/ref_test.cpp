@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+namespace eng {
 namespace {
 
 // The smallest trackable things: one that ends when its owner says so, and one derived from it.
@@ -93,3 +94,4 @@ TEST_F(RefDeathTest, ReachingThroughAnAbsentReferenceEndsTheProgramWithAHint) {
 }
 
 }  // namespace
+}  // namespace eng

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+namespace eng {
 namespace {
 
 using ::testing::ElementsAre;
@@ -94,3 +95,4 @@ TEST(SignalLifetimeTest, AConnectionMayOutliveItsSignal) {
 }
 
 }  // namespace
+}  // namespace eng

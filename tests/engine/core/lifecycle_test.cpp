@@ -11,7 +11,7 @@
 namespace eng {
 namespace {
 
-using testing::Recorder;
+using test::Recorder;
 using Journal = std::vector<std::string>;
 
 // One scene whose content each test writes; the first frame loads it.

@@ -6,11 +6,11 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
-namespace eng::testing {
+namespace test {
 
 /// Writes "object:callback" for every lifecycle callback it receives into a shared journal. The journal
 /// comes with the constructor because a component added to a running scene awakes inside addComponent.
-class Recorder : public Component {
+class Recorder : public eng::Component {
 public:
     explicit Recorder(std::vector<std::string>& journal, bool recordFrames = true)
         : journal(&journal), recordFrames(recordFrames) {}
@@ -34,4 +34,4 @@ private:
     void note(const char* callback) { journal->push_back(object().name() + ":" + callback); }
 };
 
-}  // namespace eng::testing
+}  // namespace test

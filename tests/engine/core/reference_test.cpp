@@ -10,6 +10,7 @@
 #include "engine/core/static_state.h"
 #include "support/live_scene.h"
 
+namespace eng {
 namespace {
 
 using eng::Object;
@@ -37,7 +38,7 @@ const eng::StaticReset managerReset([] { Manager::instance = nullptr; });
 struct ReferenceTest : ::testing::Test {
     std::vector<std::string> notes;  // outlives the runtime, whose teardown still destroys objects
     eng::Runtime runtime;
-    eng::Scene& scene = eng::testing::liveEmptyScene(runtime);
+    eng::Scene& scene = test::liveEmptyScene(runtime);
     void TearDown() override { eng::resetStatics(); }
 };
 
@@ -134,7 +135,7 @@ TEST_F(ReferenceTest, ARegisteredSingletonReadsAbsentOnceItsObjectIsGoneAndTheNe
 TEST(ReferenceLifetimeTest, AStaticReferenceOutlivesTheRuntimeThatHeldItsObject) {
     {
         eng::Runtime runtime;
-        eng::Scene& scene = eng::testing::liveEmptyScene(runtime);
+        eng::Scene& scene = test::liveEmptyScene(runtime);
         Manager::instance = scene.createObject("ads")->addComponent<Manager>();
     }
     EXPECT_EQ(Manager::instance, nullptr) << "a new run of the game finds no manager of the last one";
@@ -142,3 +143,4 @@ TEST(ReferenceLifetimeTest, AStaticReferenceOutlivesTheRuntimeThatHeldItsObject)
 }
 
 }  // namespace
+}  // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/device/log.h"
 #include "support/temp_dir.h"
 
+namespace eng {
 namespace {
 
 constexpr const char* kPassPhrase = "Q7rT2mX9vB4nK8pL";
@@ -148,3 +149,4 @@ TEST(ShippedSettings, TheSampleFileReadsCleanly) {
 }
 
 }  // namespace
+}  // namespace eng

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 
+namespace eng {
 namespace {
-
-using eng::NetworkReachability;
 
 struct InterfacesCase {
     const char* name;
@@ -82,3 +81,4 @@ TEST(App, PlatformNamesRoundTrip) {
 }
 
 }  // namespace
+}  // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/device/log.h"
 #include "support/temp_dir.h"
 
+namespace eng {
 namespace {
 
 constexpr const char* kPassPhrase = "Z3kP9wQ2hN6tY1cR";
@@ -89,3 +90,4 @@ TEST_F(DeviceTest, TheFeedbackMailReachesTheLinkOpener) {
 }
 
 }  // namespace
+}  // namespace eng

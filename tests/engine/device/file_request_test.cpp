@@ -3,6 +3,7 @@
 #include "engine/device/requests.h"
 #include "support/temp_dir.h"
 
+namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,3 +116,4 @@ TEST(RequestsLifetime, ARequestThatOutlivesItsRequestsEndsWithAnError) {
 }
 
 }  // namespace
+}  // namespace eng

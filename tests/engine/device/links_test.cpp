@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "engine/device/log.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
+namespace eng {
 namespace {
 
 /// Keeps the argument lists it was asked to start, and starts nothing.
@@ -26,6 +28,7 @@ private:
 };
 
 struct LinkCase {
+    const char* name;
     std::string url;
     bool opened;  // handed to the desktop's opener
 };
@@ -58,13 +61,17 @@ TEST_P(LinksTest, EachSchemeGoesTheRightWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schemes, LinksTest,
-    ::testing::Values(LinkCase{"http://127.0.0.1/page", true}, LinkCase{"https://127.0.0.1/a?b=c&d=e", true},
-                      LinkCase{"HTTPS://127.0.0.1/upper", true}, LinkCase{"mailto:someone@vorn17.example", true},
-                      LinkCase{"https://127.0.0.1/$(touch pwned); rm -rf ~", true},
-                      LinkCase{"market://details?id=org.vorn17.game", false},
-                      LinkCase{"market://search?q=pub:", false}, LinkCase{"file:///etc/passwd", false},
-                      LinkCase{"javascript:alert(1)", false}, LinkCase{"www.vorn17.example", false},
-                      LinkCase{"", false}));
+    ::testing::Values(LinkCase{"Http", "http://127.0.0.1/page", true},
+                      LinkCase{"HttpsWithQuery", "https://127.0.0.1/a?b=c&d=e", true},
+                      LinkCase{"UpperCaseScheme", "HTTPS://127.0.0.1/upper", true},
+                      LinkCase{"Mailto", "mailto:someone@vorn17.example", true},
+                      LinkCase{"ShellCommandInTheLink", "https://127.0.0.1/$(touch pwned); rm -rf ~", true},
+                      LinkCase{"StorePage", "market://details?id=org.vorn17.game", false},
+                      LinkCase{"StoreSearch", "market://search?q=pub:", false},
+                      LinkCase{"File", "file:///etc/passwd", false},
+                      LinkCase{"Javascript", "javascript:alert(1)", false},
+                      LinkCase{"NoScheme", "www.vorn17.example", false}, LinkCase{"Empty", "", false}),
+    test::caseNames());
 
 TEST(LinksHeadless, ReportsEveryLinkAndOpensNone) {
     eng::Log log;
@@ -108,3 +115,4 @@ TEST(ProcessSpawner, SaysWhyAProgramCannotStart) {
 }
 
 }  // namespace
+}  // namespace eng

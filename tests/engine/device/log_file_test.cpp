@@ -4,6 +4,7 @@
 
 #include "support/temp_dir.h"
 
+namespace eng {
 namespace {
 
 TEST(LogFile, KeepsTheLastThreeRuns) {
@@ -52,3 +53,4 @@ TEST(LogFile, StopsWritingWhenItGoes) {
 }
 
 }  // namespace
+}  // namespace eng

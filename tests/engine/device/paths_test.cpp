@@ -8,6 +8,7 @@
 #include "engine/device/log.h"
 #include "support/temp_dir.h"
 
+namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
@@ -74,3 +75,4 @@ TEST(Paths, ThePackagedDefaultIsAFolderThatHoldsTheAssets) {
 }
 
 }  // namespace
+}  // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/device/links.h"
 #include "engine/device/log.h"
 
+namespace eng {
 namespace {
 
 TEST(PackageManager, KnowsOnlyTheListedPackages) {
@@ -48,3 +49,4 @@ TEST(FeedbackMail, TextThatWouldBreakTheLinkIsEscaped) {
 }
 
 }  // namespace
+}  // namespace eng

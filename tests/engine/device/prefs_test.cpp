@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "engine/device/log.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
+namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-using eng::PrefValue;
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -139,7 +140,7 @@ TEST_P(DamagedPrefsTest, IsSetAsideAndTheDefaultsComeBack) {
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefsTest,
                          ::testing::Values(Damage{"Garbage", writeGarbage}, Damage{"OtherSchema", writeOtherSchema},
                                            Damage{"BrokenHeader", breakHeader}, Damage{"Folder", makeFolder}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames());
 
 TEST_F(PrefsTest, TheDamagedFileIsKeptAsItWasAndNeverOverwritten) {
     writeGarbage(file());
@@ -258,3 +259,4 @@ TEST_F(PrefsTest, AHandEditedValueOfAnUnknownKindReadsAsAbsent) {
 }
 
 }  // namespace
+}  // namespace eng

@@ -11,6 +11,7 @@
 
 #include "engine/device/requests.h"
 
+namespace eng {
 namespace {
 
 using namespace std::chrono_literals;
@@ -260,3 +261,4 @@ TEST_F(WebRequestTest, ARequestInFlightWhenRequestsGoEndsWithAnError) {
 }
 
 }  // namespace
+}  // namespace eng

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/math/scalar.h"
+#include "support/case_names.h"
 
 namespace eng {
 namespace {
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Roll first: up -> left, then yaw: left -> forward. Yaw first would leave up -> left.
         EulerTurn{"roll applies before yaw", {0, 90, 90}, Vec3::up(), Vec3::forward()},
         // Pitch first: forward -> down, then yaw leaves down alone. Yaw first: forward -> right.
-        EulerTurn{"pitch applies before yaw", {90, 90, 0}, Vec3::forward(), Vec3::down()}));
+        EulerTurn{"pitch applies before yaw", {90, 90, 0}, Vec3::forward(), Vec3::down()}),
+    test::caseNames(&EulerTurn::what));
 
 TEST(EulerTest, MatchesYawTimesPitchTimesRollOfAxisTurns) {
     const Vec3 cases[] = {{30, 45, 60}, {-20, 200, 10}, {80, -135, 170}, {90, 30, 45}, {400, -50, 725}};
@@ -117,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         EulerReadBack{{270.01f, -60, 15}, false, {}},
         // Pitch past 90 reads back as the equivalent upright triple.
         EulerReadBack{{180, 0, 0}, true, {0, 180, 180}},
-        EulerReadBack{{120, 40, 10}, true, {60, 220, 190}}));
+        EulerReadBack{{120, 40, 10}, true, {60, 220, 190}}),
+    test::caseNames(::testing::PrintToString<EulerReadBack>));
 
 TEST(EulerTest, EveryRotationOfAGridRoundTrips) {
     // Steps of 45 degrees hit both gimbal pitches; the offsets land just beside them.
@@ -194,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Look{"straight up, up along forward", {0, 1, 0}, {0, 1, 0}},
                       Look{"straight down, up along forward", {0, -1, 0}, {0, 1, 0}},
                       Look{"behind, up along forward", {0, 0, -1}, {0, 0, 1}},
-                      Look{"zero up", {1, 0, 0}, {0, 0, 0}}));
+                      Look{"zero up", {1, 0, 0}, {0, 0, 0}}),
+    test::caseNames(&Look::what));
 
 TEST(LookRotationTest, KnownHeadingsAndZeroForward) {
     EXPECT_TRUE(sameRotation(lookRotation(Vec3::forward()), Quat::identity()));

@@ -8,7 +8,7 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-struct AnimatorTest : testing::MediaFixture {
+struct AnimatorTest : test::MediaFixture {
     Animator* anim = scene().createObject("robot")->addComponent<Animator>();
 };
 

@@ -14,7 +14,7 @@ std::shared_ptr<const AudioClip> clip(const char* name, float length) {
     return std::make_shared<const AudioClip>(AudioClip{name, length, {}});
 }
 
-struct AudioSourceTest : testing::MediaFixture {
+struct AudioSourceTest : test::MediaFixture {
     std::shared_ptr<const AudioClip> music = clip("level_music", 0.5f);
     std::shared_ptr<const AudioClip> click = clip("button", 0.25f);
 

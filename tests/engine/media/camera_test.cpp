@@ -6,7 +6,7 @@
 namespace eng {
 namespace {
 
-struct CameraTest : testing::MediaFixture {
+struct CameraTest : test::MediaFixture {
     Camera* camera(const char* name, const char* tag) {
         Object* o = scene().createObject(name);
         o->setTag(tag);

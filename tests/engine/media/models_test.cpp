@@ -11,6 +11,7 @@
 #include "engine/media/renderers.h"
 #include "engine/media/spinner.h"
 #include "media_fixture.h"
+#include "support/case_names.h"
 
 namespace eng {
 namespace {
@@ -38,7 +39,7 @@ struct Bounds {
     }
 };
 
-class ModelBuild : public testing::MediaFixture, public ::testing::WithParamInterface<Build> {};
+class ModelBuild : public test::MediaFixture, public ::testing::WithParamInterface<Build> {};
 
 TEST_P(ModelBuild, StandsOnItsOriginFacingForwardWithItsNamedPartsAtItsSize) {
     const Build& b = GetParam();
@@ -70,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         Build{ModelKind::Helicopter, "Helicopter", {"rotor", "tail_rotor", "tail_boom"}, 'z', 12.4f},
         Build{ModelKind::Plane, "Plane", {"wing", "propeller", "tail_fin"}, 'x', 13.02f},
         Build{ModelKind::Wreck, "Wreck", {"body"}, 'z', 4.2f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames());
 
-struct SpinnerTest : testing::MediaFixture {};
+struct SpinnerTest : test::MediaFixture {};
 
 TEST_F(SpinnerTest, RotorsTurnOnTheGameClockAndStopWithIt) {
     Object* root = scene().createObject("helicopter");

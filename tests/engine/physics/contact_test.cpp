@@ -7,9 +7,9 @@ namespace eng {
 namespace {
 
 using Journal = std::vector<std::string>;
-using testing::ContactRecorder;
+using test::ContactRecorder;
 
-struct ContactTest : testing::PhysicsFixture {
+struct ContactTest : test::PhysicsFixture {
     /// A box moved by its transform only, as the traffic moves its cars.
     Object* kinematicCar(const std::string& name, Vec3 at) { return box(name, at, {2, 1.5f, 4}, true); }
     /// A dynamic ball without gravity, flying at `velocity`.

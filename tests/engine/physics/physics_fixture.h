@@ -13,29 +13,29 @@
 #include "support/live_scene.h"
 #include "support/static_ground.h"
 
-namespace eng::testing {
+namespace test {
 
 /// Writes "collision:<other>" and "trigger:<other>" for every contact callback of its object.
-class ContactRecorder : public Component {
+class ContactRecorder : public eng::Component {
 public:
     explicit ContactRecorder(std::vector<std::string>& journal) : journal(&journal) {}
     std::vector<std::string>* journal;
-    std::vector<Collision> collisions;
+    std::vector<eng::Collision> collisions;
 
 protected:
-    void onCollisionEnter(const Collision& c) override {
+    void onCollisionEnter(const eng::Collision& c) override {
         journal->push_back(object().name() + " collision:" + c.object->name());
         collisions.push_back(c);
     }
-    void onTriggerEnter(Collider& other) override {
+    void onTriggerEnter(eng::Collider& other) override {
         journal->push_back(object().name() + " trigger:" + other.object().name());
     }
 };
 
 /// A running scene with nothing in it, and helpers that build the usual bodies.
 struct PhysicsFixture : ::testing::Test {
-    Runtime runtime;
-    Scene* scene = nullptr;
+    eng::Runtime runtime;
+    eng::Scene* scene = nullptr;
     std::vector<std::string> journal;
 
     void SetUp() override {
@@ -45,23 +45,23 @@ struct PhysicsFixture : ::testing::Test {
     /// Seconds of game time, as frames of the fixed headless step.
     void run(float seconds) { runtime.step(static_cast<int>(seconds * 60 + 0.5f)); }
 
-    Object* ground(float size = 100) { return staticGround(*scene, size); }
-    Object* ball(const std::string& name, Vec3 at, float radius = 0.5f) {
-        Object* b = scene->createObject(name);
+    eng::Object* ground(float size = 100) { return staticGround(*scene, size); }
+    eng::Object* ball(const std::string& name, eng::Vec3 at, float radius = 0.5f) {
+        eng::Object* b = scene->createObject(name);
         b->transform().setPosition(at);
-        b->addComponent<SphereCollider>(radius);
-        b->addComponent<RigidBody>();
+        b->addComponent<eng::SphereCollider>(radius);
+        b->addComponent<eng::RigidBody>();
         return b;
     }
-    Object* box(const std::string& name, Vec3 at, Vec3 size, bool kinematic) {
-        Object* b = scene->createObject(name);
+    eng::Object* box(const std::string& name, eng::Vec3 at, eng::Vec3 size, bool kinematic) {
+        eng::Object* b = scene->createObject(name);
         b->transform().setPosition(at);
-        b->addComponent<BoxCollider>(size);
-        b->addComponent<RigidBody>()->setIsKinematic(kinematic);
+        b->addComponent<eng::BoxCollider>(size);
+        b->addComponent<eng::RigidBody>()->setIsKinematic(kinematic);
         return b;
     }
-    ContactRecorder* record(Object* o) { return o->addComponent<ContactRecorder>(journal); }
+    ContactRecorder* record(eng::Object* o) { return o->addComponent<ContactRecorder>(journal); }
     std::vector<std::string> take() { return std::exchange(journal, {}); }
 };
 
-}  // namespace eng::testing
+}  // namespace test

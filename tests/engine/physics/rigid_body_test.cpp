@@ -7,7 +7,7 @@
 namespace eng {
 namespace {
 
-using RigidBodyTest = testing::PhysicsFixture;
+using RigidBodyTest = test::PhysicsFixture;
 
 TEST_F(RigidBodyTest, ABallDroppedWithGravityLandsOnTheGroundAndRestsThere) {
     ground();
@@ -239,7 +239,7 @@ TEST_F(RigidBodyTest, FrozenRotationKeepsABoxUprightWhenItIsKnockedSideways) {
 namespace eng {
 namespace {
 
-using FrictionTest = testing::PhysicsFixture;
+using FrictionTest = test::PhysicsFixture;
 
 TEST_F(FrictionTest, ABoxSentSlidingStopsOnRoughGroundAndKeepsGoingOnIce) {
     struct Case {

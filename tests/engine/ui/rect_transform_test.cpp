@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "support/case_names.h"
 
 namespace eng {
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {10, 5, 1280, 50}},
         LayoutCase{"InAParentThatIsNotTheCanvas", {100, 200, 400, 300}, {.25f, .25f}, {.75f, .75f},
                    {.5f, .5f}, {0, 0}, {0, 0}, {200, 275, 200, 150}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+    test::caseNames());
 
 struct RectTreeTest : ::testing::Test {
     Runtime runtime;

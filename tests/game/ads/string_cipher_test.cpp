@@ -4,7 +4,8 @@
 
 #include <openssl/evp.h>
 
-#include "tests/support/mcrypt_reference.h"
+#include "support/case_names.h"
+#include "support/mcrypt_reference.h"
 
 namespace {
 
@@ -82,25 +83,26 @@ class StringCipherAgainstReference : public ::testing::TestWithParam<std::size_t
 
 TEST_P(StringCipherAgainstReference, DeciphersTheReferenceCipherText) {
     const std::string text = textOfLength(GetParam());
-    EXPECT_EQ(StringCipher::Decrypt(reference::encrypt(text, kPass, kSalt, kIv), kPass), text);
+    EXPECT_EQ(StringCipher::Decrypt(test::reference::encrypt(text, kPass, kSalt, kIv), kPass), text);
 }
 
 TEST_P(StringCipherAgainstReference, ItsCipherTextDeciphersWithTheReference) {
     const std::string text = textOfLength(GetParam());
-    EXPECT_EQ(asText(reference::decrypt(StringCipher::Encrypt(text, kPass), kPass)), text);
+    EXPECT_EQ(asText(test::reference::decrypt(StringCipher::Encrypt(text, kPass), kPass)), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainLengths, StringCipherAgainstReference,
-                         ::testing::Values(std::size_t{0}, 1, 31, 32, 33, 10000));
+                         ::testing::Values(std::size_t{0}, 1, 31, 32, 33, 10000),
+                         test::caseNames([](std::size_t n) { return std::to_string(n) + "Bytes"; }));
 
 TEST(StringCipher, AcceptsTheNewlineThatEndsAFile) {
-    const std::string file = reference::encrypt(kDocument, kPass, kSalt, kIv) + "\n";
+    const std::string file = test::reference::encrypt(kDocument, kPass, kSalt, kIv) + "\n";
     EXPECT_EQ(StringCipher::Decrypt(file, kPass), kDocument);
     EXPECT_EQ(StringCipher::Decrypt("\r\n" + file + "\r\n", kPass), kDocument);
 }
 
 std::string base64Of(const Bytes& bytes) {
-    return reference::base64(bytes);
+    return test::reference::base64(bytes);
 }
 
 std::string withLastByteFlipped(const std::string& cipherText) {
@@ -116,8 +118,8 @@ struct Failure {
 };
 
 std::vector<Failure> failures() {
-    const std::string good = reference::encrypt(kDocument, kPass, kSalt, kIv);
-    const std::string latin1 = reference::encrypt("caf\xe9", kPass, kSalt, kIv);
+    const std::string good = test::reference::encrypt(kDocument, kPass, kSalt, kIv);
+    const std::string latin1 = test::reference::encrypt("caf\xe9", kPass, kSalt, kIv);
     return {
         {"WrongPassPhrase", good, "Test0Phrase1234y"},
         {"EmptyPassPhrase", good, ""},
@@ -140,8 +142,7 @@ TEST_P(StringCipherFailure, GivesEmptyText) {
     EXPECT_FALSE(StringCipher::tryDecrypt(GetParam().cipherText, GetParam().passPhrase));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StringCipherFailure, ::testing::ValuesIn(failures()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StringCipherFailure, ::testing::ValuesIn(failures()), test::caseNames());
 
 TEST(StringCipher, TellsAnEmptyPlainTextFromAFailure) {
     EXPECT_EQ(StringCipher::tryDecrypt(StringCipher::Encrypt("", kPass), kPass), std::string());
@@ -153,7 +154,7 @@ TEST(StringCipher, EnciphersIllFormedUtf8AsReplacementCharacters) {
 
 TEST(StringCipher, PassPhraseIsTakenAsItsUtf8Bytes) {
     const std::string pass = "p\xc3\xa4ss";  // "päss"
-    EXPECT_EQ(StringCipher::Decrypt(reference::encrypt(kDocument, pass, kSalt, kIv), pass), kDocument);
+    EXPECT_EQ(StringCipher::Decrypt(test::reference::encrypt(kDocument, pass, kSalt, kIv), pass), kDocument);
 }
 
 TEST(StringCipher, EntropyIsFreshEachCall) {

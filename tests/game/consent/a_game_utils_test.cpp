@@ -10,6 +10,7 @@
 #include "engine/core/static_state.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"MoreApps", AGameUtils::moreAppsLink, "QuorelGames", "market://search?q=pub:QuorelGames"},
         LinkCase{"MoreAppsNameWithSpacesAndAmpersand", AGameUtils::moreAppsLink, "Quorel Games & Co",
                  "market://search?q=pub:Quorel%20Games%20%26%20Co"}),
-    [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+    test::caseNames());
 
 TEST(AGameUtilsLinks, APackageNameFromOutsideCannotAddQueryKeys) {
     EXPECT_EQ(AGameUtils::storePageLink("com.maker.game_two"), "market://details?id=com.maker.game_two");
@@ -183,6 +184,6 @@ INSTANTIATE_TEST_SUITE_P(AGameUtils, BeforeUseTest,
                          ::testing::Values(RefusalCase{"rateUsLink", AGameUtils::rateUsLink},
                                            RefusalCase{"moreAppsLink", AGameUtils::moreAppsLink},
                                            RefusalCase{"SendFeedbackMail", AGameUtils::SendFeedbackMail}),
-                         [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+                         test::caseNames());
 
 }  // namespace

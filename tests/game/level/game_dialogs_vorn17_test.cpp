@@ -10,7 +10,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/recorder.h"
 
-namespace game::testing {
 namespace {
 
 // The four parts of the in-play interface, each with a recorder that notes when it is shown or hidden.
@@ -33,7 +32,7 @@ protected:
 
     eng::Object* part(eng::Scene& s, const char* name, bool shown) {
         eng::Object* o = s.createObject(name);
-        o->addComponent<eng::testing::Recorder>(journal, false);
+        o->addComponent<test::Recorder>(journal, false);
         o->setActive(shown);
         return o;
     }
@@ -91,4 +90,3 @@ TEST_F(InPlayInterface, PartsTheSceneLeavesOutAreSkipped) {
 }
 
 }  // namespace
-}  // namespace game::testing

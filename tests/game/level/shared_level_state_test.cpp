@@ -4,7 +4,6 @@
 #include "game/level/global_scripts.h"
 #include "game/level/time_controller.h"
 
-namespace game::testing {
 namespace {
 
 TEST(SharedLevelState, ANewRunStartsAtLevelIndexZeroWithTheTimerFlagsClear) {
@@ -26,4 +25,3 @@ TEST(SharedLevelState, TheDriversHooksReadAndWriteTheLevelIndex) {
 }
 
 }  // namespace
-}  // namespace game::testing

@@ -5,9 +5,13 @@
 #include <ostream>
 
 #include "player_world.h"
+#include "support/case_names.h"
 
-namespace game::testing {
 namespace {
+
+using test::atLevel;
+using test::PlayerWorld;
+using test::WorldSetup;
 
 struct LevelCase {
     int level;
@@ -43,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelStart,
                                            LevelCase{9, 20, "Shoot 20 cars", "Level 10", "0/20"},
                                            // Outside the table the target stays at 0.
                                            LevelCase{10, 0, "Shoot 0 cars", "Level 11", "0/0"},
-                                           LevelCase{-1, 0, "Shoot 0 cars", "Level 0", "0/0"}));
+                                           LevelCase{-1, 0, "Shoot 0 cars", "Level 0", "0/0"}),
+                         test::caseNames(::testing::PrintToString<LevelCase>));
 
 using ControllerStart = PlayerWorld;
 
@@ -114,4 +119,3 @@ TEST_F(ControllerStart, AMissingRobotLeavesNoCurrentFormAndNothingBreaks) {
 }
 
 }  // namespace
-}  // namespace game::testing

@@ -4,10 +4,13 @@
 #include <ostream>
 
 #include "player_world.h"
+#include "support/case_names.h"
 
-namespace game::testing {
 namespace {
 
+using test::atLevel;
+using test::PlayerWorld;
+using test::WorldSetup;
 using Flight = PlayerWorld;
 
 // Index of each form's forward flag in allFlightFlags(); its up flag follows.
@@ -123,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, TakeOff,
                          ::testing::Values(TakeOffCase{"robot", 0, -1, 0, 0}, TakeOffCase{"car", 1, 1, 27, 6},
                                            TakeOffCase{"bike", 2, 2, 27, 8}, TakeOffCase{"helicopter", 3, -1, 0, 0},
                                            TakeOffCase{"plane", 4, -1, 0, 0}),
-                         [](const ::testing::TestParamInfo<TakeOffCase>& info) { return std::string(info.param.name); });
+                         test::caseNames());
 
 TEST_F(Flight, TheWheeledFormsHandTheirGroundControlsOverOnTakeOff) {
     load();
@@ -264,4 +267,3 @@ TEST_F(Flight, AFormNamedOutsideTheTableTakesOffWithoutMoving) {
 }
 
 }  // namespace
-}  // namespace game::testing

@@ -4,10 +4,12 @@
 #include <ostream>
 
 #include "player_world.h"
+#include "support/case_names.h"
 
-namespace game::testing {
 namespace {
 
+using test::atLevel;
+using test::PlayerWorld;
 using FormToForm = PlayerWorld;
 
 struct ChangeCase {
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"BikeToHelicopter", 2, "helicopter", 3, 24, 3, 27.5f, 10, 30},
                       ChangeCase{"HelicopterToCar", 3, "car", 1, 0, 1, 5.41f, 2.5f, 0},
                       ChangeCase{"PlaneToBike", 4, "bike", 2, 0, -2, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+    test::caseNames());
 
 TEST_F(FormToForm, TheOldFormStaysInViewWhileTheRoadVehicleGoesAtOnce) {
     load(atLevel(5));
@@ -187,4 +189,3 @@ TEST_F(FormToForm, AskingForBikeWhileThePlaneFliesLandsFirst) {
 }
 
 }  // namespace
-}  // namespace game::testing

@@ -28,7 +28,7 @@
 #include "platform/motorbike/bike_controller.h"
 #include "platform/vehicle/car_controller.h"
 
-namespace game::testing {
+namespace test {
 
 /// What a test changes about the small gameplay world before it loads.
 struct WorldSetup {
@@ -271,4 +271,4 @@ private:
     WorldSetup setup_;
 };
 
-}  // namespace game::testing
+}  // namespace test

@@ -5,10 +5,13 @@
 #include <ostream>
 
 #include "player_world.h"
+#include "support/case_names.h"
 
-namespace game::testing {
 namespace {
 
+using test::atLevel;
+using test::PlayerWorld;
+using test::WorldSetup;
 using FormRequests = PlayerWorld;
 
 struct LockCase {
@@ -47,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, PlaneAndHelicopterLock,
                          ::testing::Values(LockCase{0, "plane", true}, LockCase{2, "helicopter", true},
                                            LockCase{4, "plane", true}, LockCase{4, "helicopter", true},
                                            LockCase{5, "plane", false}, LockCase{5, "helicopter", false},
-                                           LockCase{9, "plane", false}, LockCase{-1, "plane", false}));
+                                           LockCase{9, "plane", false}, LockCase{-1, "plane", false}),
+                         test::caseNames(::testing::PrintToString<LockCase>));
 
 TEST_F(FormRequests, AskingForTheCurrentFormDoesNothing) {
     load();
@@ -192,7 +196,7 @@ TEST_P(RobotToFlyingForm, AppearsAboveTheRobotWithTheStickWalkingAhead) {
 
 INSTANTIATE_TEST_SUITE_P(HelicopterAndPlane, RobotToFlyingForm,
                          ::testing::Values(FlyingCase{"helicopter", 3, 24, 27.5f, 10}, FlyingCase{"plane", 4, 34, 15, 5}),
-                         [](const ::testing::TestParamInfo<FlyingCase>& info) { return std::string(info.param.form); });
+                         test::caseNames(&FlyingCase::form));
 
 TEST_F(FormRequests, ARequestInFlightLandsFirst) {
     load();
@@ -237,4 +241,3 @@ TEST_F(FormRequests, ANameOutsideTheTableTakesNoBranch) {
 }
 
 }  // namespace
-}  // namespace game::testing

@@ -12,8 +12,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/static_state.h"
 #include "engine/math/scalar.h"
+#include "support/case_names.h"
 
-namespace game::testing {
 namespace {
 
 // A camera with the follow camera and a target, in a running scene on the hand-stepped clock.
@@ -209,7 +209,6 @@ INSTANTIATE_TEST_SUITE_P(
                [](SmoothFollow& f) -> eng::Ref<eng::Object>& { return f.playercam1; }, 9, 3},
         Preset{"Truck_Cam_rotation", &SmoothFollow::Truck_Cam_rotation,
                [](SmoothFollow& f) -> eng::Ref<eng::Object>& { return f.truck_camrotation; }, 4.52f, 1.79f}),
-    [](const ::testing::TestParamInfo<Preset>& info) { return std::string(info.param.name); });
+    test::caseNames());
 
 }  // namespace
-}  // namespace game::testing

@@ -7,9 +7,11 @@
 
 #include "engine/device/log.h"
 #include "gameplay_scene_fixture.h"
+#include "support/case_names.h"
 
-namespace game::testing {
 namespace {
+
+using test::sourceAssets;
 
 class CityLayoutReading : public ::testing::Test {
 protected:
@@ -84,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadField{R"({"buildings": {"colors": []}})", "buildings.colors"},
                       BadField{R"({"traffic": {"cars": -3}})", "traffic.cars"},
                       BadField{R"({"player": {"start": [1, 2]}})", "player.start"},
-                      BadField{R"({"furniture": {"corner_trees": "yes"}})", "furniture.corner_trees"}));
+                      BadField{R"({"furniture": {"corner_trees": "yes"}})", "furniture.corner_trees"}),
+    test::caseNames(&BadField::json));
 
 TEST_F(CityLayoutReading, ABadLaneIsLeftOutAndTheOthersDriven) {
     const CityLayout city = readCityLayout(
@@ -94,4 +97,3 @@ TEST_F(CityLayoutReading, ABadLaneIsLeftOutAndTheOthersDriven) {
 }
 
 }  // namespace
-}  // namespace game::testing

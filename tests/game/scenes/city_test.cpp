@@ -8,9 +8,9 @@
 #include "gameplay_scene_fixture.h"
 #include "platform/traffic/traffic_system.h"
 
-namespace game::testing {
 namespace {
 
+using test::GamePlayScene;
 using City = GamePlayScene;
 
 std::vector<float> buildingHeights(const eng::Scene& scene) {
@@ -99,4 +99,3 @@ TEST_F(City, AMissingCityFileIsLoggedAndTheLevelIsStillPlayable) {
 }
 
 }  // namespace
-}  // namespace game::testing

@@ -17,7 +17,7 @@
 #include "game/scenes/gameplay_scene.h"
 #include "support/temp_dir.h"
 
-namespace game::testing {
+namespace test {
 
 /// The game's packaged folder in the source tree.
 inline std::filesystem::path sourceAssets() {
@@ -66,4 +66,4 @@ protected:
     RoboTransformControler_Vorn17* controller = nullptr;
 };
 
-}  // namespace game::testing
+}  // namespace test

@@ -20,9 +20,11 @@
 #include "platform/motorbike/bike_camera.h"
 #include "platform/motorbike/bike_controller.h"
 #include "platform/vehicle/car_controller.h"
+#include "support/case_names.h"
 
-namespace game::testing {
 namespace {
+
+using test::GamePlayScene;
 
 TEST_F(GamePlayScene, IsInTheBuildListByName) {
     load();
@@ -71,7 +73,7 @@ TEST_P(SceneForm, IsAPlayerObjectWithItsFlightComponentBodyColliderAndNozzle) {
 INSTANTIATE_TEST_SUITE_P(FiveForms, SceneForm,
                          ::testing::Values(FormCase{0, "robot"}, FormCase{1, "car"}, FormCase{2, "bike"},
                                            FormCase{3, "helicopter"}, FormCase{4, "plane"}),
-                         [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+                         test::caseNames());
 
 TEST_F(GamePlayScene, EachFormHasTheComponentsOfItsKind) {
     load();
@@ -239,4 +241,3 @@ TEST_F(GamePlayScene, TheJoystickSteersWhicheverFormIsThePlayer) {
 }
 
 }  // namespace
-}  // namespace game::testing

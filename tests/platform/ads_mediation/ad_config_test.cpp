@@ -6,6 +6,7 @@
 #include "engine/device/log.h"
 #include "support/temp_dir.h"
 
+namespace plat {
 namespace {
 
 using ::testing::ElementsAre;
@@ -91,3 +92,4 @@ TEST_F(AdConfigTest, AnUnusableFileLeavesNoPlacementsWithOneLine) {
 }
 
 }  // namespace
+}  // namespace plat

@@ -7,13 +7,13 @@
 #include <stdexcept>
 
 #include "ads_world.h"
-#include "support/temp_dir.h"
 #include "platform/ads_mediation/house_ad.h"
+#include "support/case_names.h"
+#include "support/temp_dir.h"
 
+namespace plat {
 namespace {
 
-using plat::AdCall;
-using plat::AdCallRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"isHideAds", [](auto& a, auto&) { a.isHideAds(); }, {AdCall::IsHideAds}},
         CallCase{"moreAppsLink", [](auto& a, auto&) { a.moreAppsLink(); }, {AdCall::MoreAppsLink}},
         CallCase{"rateUsLink", [](auto& a, auto&) { a.rateUsLink(); }, {AdCall::RateUsLink}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames());
 
 TEST_F(AdsMediationTest, CallsAreRecordedInTheOrderTheyCame) {
     ads->initialize(false);
@@ -166,7 +166,9 @@ TEST_F(AdsMediationTest, TheLinksComeFromTheConfiguration) {
 }
 
 }  // namespace
+}  // namespace plat
 
+namespace plat {
 namespace {
 
 TEST(AdsMediationInstallTest, TheRunsServiceReadsThePackagedPlacementsWithTheAppsPackageName) {
@@ -188,3 +190,4 @@ TEST(AdsMediationInstallTest, TheRunsServiceReadsThePackagedPlacementsWithTheApp
 }
 
 }  // namespace
+}  // namespace plat

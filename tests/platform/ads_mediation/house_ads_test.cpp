@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "platform/ads_mediation/house_ad.h"
 
+namespace plat {
 namespace {
 
 using ::testing::ElementsAre;
@@ -158,3 +159,4 @@ TEST_F(HouseAdsTest, NoSceneYetMeansNoOverlayAndALine) {
 }
 
 }  // namespace
+}  // namespace plat

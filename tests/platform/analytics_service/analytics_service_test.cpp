@@ -12,6 +12,7 @@
 #include "engine/device/log.h"
 #include "support/temp_dir.h"
 
+namespace plat {
 namespace {
 
 using ::testing::ElementsAre;
@@ -85,3 +86,4 @@ TEST_F(AnalyticsServiceTest, AnUnwritableFileCostsOneErrorLineAndTheEventStillCo
 }
 
 }  // namespace
+}  // namespace plat

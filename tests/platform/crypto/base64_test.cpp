@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "support/case_names.h"
+
 namespace plat {
 namespace {
 
@@ -34,7 +36,9 @@ TEST_P(Base64Rfc, EncodesAndDecodes) {
     EXPECT_EQ(base64Decode(GetParam().encoded), bytesOf(GetParam().plain));
 }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, Base64Rfc, ::testing::ValuesIn(kRfcVectors));
+// Each vector is named by its plain text, as the RFC lists them.
+INSTANTIATE_TEST_SUITE_P(Vectors, Base64Rfc, ::testing::ValuesIn(kRfcVectors),
+                         test::caseNames([](const Pair& p) { return *p.plain ? p.plain : "Empty"; }));
 
 TEST(Base64, IgnoresWhiteSpaceAroundTheText) {
     for (const char* text : {"Zm9vYg==\n", "Zm9vYg==\r\n", "  Zm9vYg==\t", "\nZm9vYg==\n\n"}) {

@@ -4,8 +4,9 @@
 
 #include <random>
 
-#include "tests/support/hex.h"
-#include "tests/support/mcrypt_reference.h"
+#include "support/case_names.h"
+#include "support/hex.h"
+#include "support/mcrypt_reference.h"
 
 namespace plat {
 namespace {
@@ -29,7 +30,7 @@ protected:
 
     // CBC data whose deciphered form is exactly `blocks` (no padding added), made with libmcrypt.
     Bytes encipherRaw(Bytes blocks) const {
-        reference::McryptRijndael256("cbc", key_, iv_).encrypt(blocks);
+        test::reference::McryptRijndael256("cbc", key_, iv_).encrypt(blocks);
         return blocks;
     }
 
@@ -44,19 +45,20 @@ TEST_P(CbcAgainstLibmcrypt, OurCipherTextIsLibmcryptsAndDeciphersThere) {
     const Bytes plain = bytes(GetParam(), 3);
     const Bytes ours = cbcEncryptPkcs7(cipher_, iv(), plain);
 
-    EXPECT_EQ(ours, encipherRaw(reference::pkcs7Pad(plain)));
+    EXPECT_EQ(ours, encipherRaw(test::reference::pkcs7Pad(plain)));
     Bytes theirs = ours;
-    reference::McryptRijndael256("cbc", key_, iv_).decrypt(theirs);
-    EXPECT_EQ(reference::pkcs7Unpad(theirs), plain);
+    test::reference::McryptRijndael256("cbc", key_, iv_).decrypt(theirs);
+    EXPECT_EQ(test::reference::pkcs7Unpad(theirs), plain);
 }
 
 TEST_P(CbcAgainstLibmcrypt, LibmcryptsCipherTextDeciphersHere) {
     const Bytes plain = bytes(GetParam(), 4);
-    EXPECT_EQ(cbcDecryptPkcs7(cipher_, iv(), encipherRaw(reference::pkcs7Pad(plain))), plain);
+    EXPECT_EQ(cbcDecryptPkcs7(cipher_, iv(), encipherRaw(test::reference::pkcs7Pad(plain))), plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainLengths, CbcAgainstLibmcrypt,
-                         ::testing::Values(std::size_t{0}, 1, 31, 32, 33, 10000));
+                         ::testing::Values(std::size_t{0}, 1, 31, 32, 33, 10000),
+                         test::caseNames([](std::size_t n) { return std::to_string(n) + "Bytes"; }));
 
 TEST_F(CbcTest, PaddingAlwaysAddsUpToOneWholeBlock) {
     for (std::size_t n = 0; n <= 3 * kBlock; ++n) {
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CbcBadPadding,
                                            BadPadding{"FirstPadByteDiffers", 4, kBlock - 4},
                                            BadPadding{"MiddlePadByteDiffers", 16, kBlock - 9},
                                            BadPadding{"WholeBlockPadDiffers", 32, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames());
 
 TEST_F(CbcTest, AWholeBlockOfPaddingLeavesNothing) {
     EXPECT_EQ(cbcDecryptPkcs7(cipher_, iv(), encipherRaw(Bytes(kBlock, kBlock))), Bytes{});

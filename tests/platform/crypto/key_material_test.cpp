@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
-#include "tests/support/hex.h"
+#include "support/case_names.h"
+#include "support/hex.h"
 
 namespace plat {
 namespace {
 
 struct Pbkdf2Case {
+    const char* name;
     const char* password;
     const char* salt;
     int iterations;
@@ -18,10 +20,10 @@ struct Pbkdf2Case {
 
 // RFC 6070, the PBKDF2-HMAC-SHA1 test vectors.
 constexpr Pbkdf2Case kRfc6070[] = {
-    {"password", "salt", 1, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
-    {"password", "salt", 2, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
-    {"password", "salt", 4096, "4b007901b765489abead49d926f721d065a429c1"},
-    {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
+    {"OneIteration", "password", "salt", 1, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
+    {"TwoIterations", "password", "salt", 2, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
+    {"ManyIterations", "password", "salt", 4096, "4b007901b765489abead49d926f721d065a429c1"},
+    {"LongPasswordSaltAndKey", "passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
      "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
 };
 
@@ -36,7 +38,7 @@ TEST_P(Pbkdf2Rfc6070, DerivesThePublishedKey) {
     EXPECT_EQ(test::hexEncode(key), GetParam().key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, Pbkdf2Rfc6070, ::testing::ValuesIn(kRfc6070));
+INSTANTIATE_TEST_SUITE_P(Vectors, Pbkdf2Rfc6070, ::testing::ValuesIn(kRfc6070), test::caseNames());
 
 TEST(SecureRandom, GivesDifferentBytesEachTime) {
     std::vector<std::uint8_t> a(32);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 namespace plat {
 namespace {
 
@@ -71,9 +73,8 @@ TEST_P(Utf8IllFormed, IsRefusedAndRepairedOneReplacementPerBrokenCharacter) {
     EXPECT_TRUE(isValidUtf8(toValidUtf8(GetParam().text)));
 }
 
-auto caseName = [](const auto& info) { return std::string(info.param.name); };
-INSTANTIATE_TEST_SUITE_P(Cases, Utf8WellFormed, ::testing::ValuesIn(kWellFormed), caseName);
-INSTANTIATE_TEST_SUITE_P(Cases, Utf8IllFormed, ::testing::ValuesIn(kIllFormed), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8WellFormed, ::testing::ValuesIn(kWellFormed), test::caseNames());
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8IllFormed, ::testing::ValuesIn(kIllFormed), test::caseNames());
 
 }  // namespace
 }  // namespace plat

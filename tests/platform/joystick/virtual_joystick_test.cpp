@@ -38,7 +38,7 @@ struct VirtualJoystickTest : ::testing::Test {
     eng::Connection movedId, endedId;
 
     void SetUp() override {
-        scene = &eng::testing::liveEmptyScene(runtime, "Stick");
+        scene = &test::liveEmptyScene(runtime, "Stick");
         player = scene->createObject("robot");
         eng::Object* pad = scene->createObject("playerjoystick");
         auto* rect = pad->addComponent<eng::RectTransform>();

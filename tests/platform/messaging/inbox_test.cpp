@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/log.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
+namespace plat {
 namespace {
 
 using ::testing::ElementsAre;
@@ -41,6 +43,7 @@ TEST(InboxParseTest, EveryKeyMayBeLeftOut) {
 }
 
 struct BadMessage {
+    const char* name;
     const char* text;
     const char* error;
 };
@@ -55,11 +58,14 @@ TEST_P(InboxParseRefusesTest, SaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, InboxParseRefusesTest,
-    ::testing::Values(BadMessage{"{\"sender\": \"x\"", "not JSON"}, BadMessage{"", "not JSON"},
-                      BadMessage{"[1, 2]", "not a JSON object"}, BadMessage{"{\"sender\": 7}", "\"sender\" is not a string"},
-                      BadMessage{"{\"opened\": \"yes\"}", "\"opened\" is not true or false"},
-                      BadMessage{"{\"data\": [\"x\"]}", "\"data\" is not an object"},
-                      BadMessage{"{\"data\": {\"n\": 5}}", "data value \"n\" is not a string"}));
+    ::testing::Values(
+        BadMessage{"Unclosed", "{\"sender\": \"x\"", "not JSON"}, BadMessage{"Empty", "", "not JSON"},
+        BadMessage{"Array", "[1, 2]", "not a JSON object"},
+        BadMessage{"SenderNotAString", "{\"sender\": 7}", "\"sender\" is not a string"},
+        BadMessage{"OpenedNotABool", "{\"opened\": \"yes\"}", "\"opened\" is not true or false"},
+        BadMessage{"DataNotAnObject", "{\"data\": [\"x\"]}", "\"data\" is not an object"},
+        BadMessage{"DataValueNotAString", "{\"data\": {\"n\": 5}}", "data value \"n\" is not a string"}),
+    test::caseNames());
 
 struct InboxTest : ::testing::Test {
     test::TempDir dir;
@@ -107,3 +113,4 @@ TEST_F(InboxTest, AMalformedFileIsMovedAsideWithOneLineAndTheOthersStillArrive) 
 }
 
 }  // namespace
+}  // namespace plat

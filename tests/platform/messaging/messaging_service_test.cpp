@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
+namespace plat {
 namespace {
 
 using ::testing::ElementsAre;
@@ -60,7 +62,10 @@ TEST_P(DependencyCheckTest, CompletesOnTheNextFrameWithTheSettingsAvailability) 
 
 INSTANTIATE_TEST_SUITE_P(Settings, DependencyCheckTest,
                          ::testing::Values(DependencyCase{true, plat::DependencyStatus::Available},
-                                           DependencyCase{false, plat::DependencyStatus::Unavailable}));
+                                           DependencyCase{false, plat::DependencyStatus::Unavailable}),
+                         test::caseNames([](const DependencyCase& c) {
+                             return c.available ? "Available" : "Unavailable";
+                         }));
 
 TEST_F(MessagingTest, EachTokenSubscriberGetsTheTokenOnceInTheFrameAfterSubscribing) {
     std::vector<std::string> tokens;
@@ -151,3 +156,4 @@ TEST_F(MessagingTest, AMalformedInboxFileIsSetAsideAndTheRunGoesOn) {
 }
 
 }  // namespace
+}  // namespace plat

@@ -24,8 +24,8 @@ struct BikeTest : ::testing::Test {
     BikeCamera* chase = nullptr;
 
     void SetUp() override {
-        scene = &eng::testing::liveEmptyScene(runtime, "Road");
-        eng::testing::staticGround(*scene, 400);
+        scene = &test::liveEmptyScene(runtime, "Road");
+        test::staticGround(*scene, 400);
 
         bike = scene->createObject("bike");
         bike->transform().setPosition({0, 0.5f, 0});

@@ -28,7 +28,7 @@ struct TrafficTest : ::testing::Test {
     std::vector<eng::Object*> cars;
 
     void SetUp() override {
-        scene = &eng::testing::liveEmptyScene(runtime, "City");
+        scene = &test::liveEmptyScene(runtime, "City");
     }
     /// Cars at these distances along the loop, then the traffic system, started by one frame.
     void drive(const std::vector<float>& at) {

@@ -35,7 +35,7 @@ struct TweenTest : ::testing::Test {
     eng::Scene* scene = nullptr;
     eng::Object* button = nullptr;
     void SetUp() override {
-        scene = &eng::testing::liveEmptyScene(runtime, "Menu");
+        scene = &test::liveEmptyScene(runtime, "Menu");
         button = scene->createObject("Play");
         button->transform().setLocalPosition({-800, 40, 3});
     }

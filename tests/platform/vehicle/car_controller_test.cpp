@@ -23,8 +23,8 @@ struct CarControllerTest : ::testing::Test {
     eng::RigidBody* body = nullptr;
 
     void SetUp() override {
-        scene = &eng::testing::liveEmptyScene(runtime, "Road");
-        eng::testing::staticGround(*scene, 400);
+        scene = &test::liveEmptyScene(runtime, "Road");
+        test::staticGround(*scene, 400);
 
         car = scene->createObject("car");
         car->transform().setPosition({0, 0.6f, 0});

@@ -52,7 +52,7 @@ struct WeaponsTest : ::testing::Test {
         soundsHeard = runtime.services().emplace<eng::MediaEvents>().audio.connect([this](const eng::AudioEvent& e) {
             sounds.push_back(e.object + ":" + e.clip);
         });
-        scene = &eng::testing::liveEmptyScene(runtime, "Range");
+        scene = &test::liveEmptyScene(runtime, "Range");
     }
     /// A rocket template: a small ball flying without gravity.
     eng::Object* rocketTemplate(float damage) {
