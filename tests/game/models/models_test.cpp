@@ -6,14 +6,23 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/media/media_fixture.h"
 #include "engine/media/mesh.h"
-#include "engine/media/models.h"
 #include "engine/media/renderers.h"
 #include "engine/media/spinner.h"
-#include "media_fixture.h"
+#include "game/models/models.h"
 
-namespace eng {
+namespace game::testing {
 namespace {
+
+using eng::Color;
+using eng::MeshFilter;
+using eng::MeshRenderer;
+using eng::Object;
+using eng::Quat;
+using eng::Spinner;
+using eng::Vec3;
+using eng::testing::MediaFixture;
 
 struct Build {
     ModelKind kind;
@@ -38,7 +47,7 @@ struct Bounds {
     }
 };
 
-class ModelBuild : public testing::MediaFixture, public ::testing::WithParamInterface<Build> {};
+class ModelBuild : public MediaFixture, public ::testing::WithParamInterface<Build> {};
 
 TEST_P(ModelBuild, StandsOnItsOriginFacingForwardWithItsNamedPartsAtItsSize) {
     const Build& b = GetParam();
@@ -72,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Build{ModelKind::Wreck, "Wreck", {"body"}, 'z', 4.2f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct SpinnerTest : testing::MediaFixture {};
+struct SpinnerTest : MediaFixture {};
 
 TEST_F(SpinnerTest, RotorsTurnOnTheGameClockAndStopWithIt) {
     Object* root = scene().createObject("helicopter");
@@ -82,11 +91,11 @@ TEST_F(SpinnerTest, RotorsTurnOnTheGameClockAndStopWithIt) {
     runtime.step();  // the spinners start
     const Quat before = rotor->transform().localRotation();
     runtime.step(2);
-    EXPECT_NEAR(angleBetween(before, rotor->transform().localRotation()), 2 * 900 / 60.0f, 0.1f);
+    EXPECT_NEAR(eng::angleBetween(before, rotor->transform().localRotation()), 2 * 900 / 60.0f, 0.1f);
     runtime.clock().setTimeScale(0);
     const Quat paused = rotor->transform().localRotation();
     runtime.step(3);
-    EXPECT_TRUE(approximately(paused, rotor->transform().localRotation()));
+    EXPECT_TRUE(eng::approximately(paused, rotor->transform().localRotation()));
 }
 
 TEST(TrafficColorTest, ThePaletteWrapsEitherWay) {
@@ -96,4 +105,4 @@ TEST(TrafficColorTest, ThePaletteWrapsEitherWay) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace game::testing
