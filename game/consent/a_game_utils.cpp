@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/device/log.h"
 #include "engine/device/url.h"
+#include "game/consent/game_settings.h"
 
 std::string AGameUtils::PRODUCT_NAME;
 std::string AGameUtils::PACKAGE_NAME;
@@ -41,9 +42,8 @@ eng::Device* deviceFor(const char* action) {
 
 }  // namespace
 
-void AGameUtils::use(eng::Device& runDevice) {
+void AGameUtils::use(eng::Device& runDevice, const game::GameSettings& settings) {
     device = &runDevice;
-    const eng::AppSettings& settings = runDevice.settings();
     PRODUCT_NAME = settings.productName;
     PACKAGE_NAME = runDevice.app().identifier();
     EMAIL_ID = settings.feedbackEmail;

@@ -10,6 +10,7 @@
 #include "engine/core/static_state.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
+#include "game/consent/game_settings.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -21,7 +22,8 @@ const std::string kSettings = std::string("[app]\nproduct_name = Robot Car City\
                                           "[cipher]\npass_phrase = ") +
                               kPassPhrase + "\n";
 
-// A headless device whose settings file is the given text, with every opened link and mail call kept.
+// A headless device whose settings file is the given text, read with the game's keys as a run reads it, with
+// every opened link and mail call kept.
 class AGameUtilsTest : public ::testing::Test {
 protected:
     void TearDown() override { eng::resetStatics(); }
@@ -33,7 +35,9 @@ protected:
         options.assetsDir = dir / "assets";
         options.headless = true;
         options.logToFile = false;
+        options.settingsReaders.push_back(gameSettings.reader());
         device = std::make_unique<eng::Device>(std::move(options), log);
+        device->app().setIdentifier(gameSettings.packageName);
         device->links().opened().connect([this](const std::string& url) { opened.push_back(url); });
         device->feedbackMailPlugin().instance().sent().connect(
             [this](const eng::FeedbackMail& mail) { mails.push_back(mail); });
@@ -43,13 +47,14 @@ protected:
     test::TempDir dir;
     eng::Log log;
     eng::LogCapture captured{log};
+    game::GameSettings gameSettings;
     std::unique_ptr<eng::Device> device;
     std::vector<std::string> opened;
     std::vector<eng::FeedbackMail> mails;
 };
 
 TEST_F(AGameUtilsTest, UseFillsTheSettingsFromTheSettingsFileAndThePlatform) {
-    AGameUtils::use(makeDevice());
+    AGameUtils::use(makeDevice(), gameSettings);
 
     EXPECT_TRUE(AGameUtils::inUse());
     EXPECT_EQ(AGameUtils::PRODUCT_NAME, "Robot Car City");
@@ -65,7 +70,7 @@ TEST_F(AGameUtilsTest, UseFillsTheSettingsFromTheSettingsFileAndThePlatform) {
 }
 
 TEST_F(AGameUtilsTest, SettingsLeftOutOfTheFileAreEmptyAndTheMissingPassPhraseIsLogged) {
-    AGameUtils::use(makeDevice("[feedback]\nemail = feedback@vorn17.example\n"));
+    AGameUtils::use(makeDevice("[feedback]\nemail = feedback@vorn17.example\n"), gameSettings);
 
     EXPECT_EQ(AGameUtils::PRODUCT_NAME, "");
     EXPECT_EQ(AGameUtils::PACKAGE_NAME, "") << "the platform reports no identifier";
@@ -88,7 +93,7 @@ struct LinkCase {
 class StoreLinkTest : public AGameUtilsTest, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(StoreLinkTest, OpensExactlyThisLink) {
-    AGameUtils::use(makeDevice());
+    AGameUtils::use(makeDevice(), gameSettings);
     AGameUtils::MORE_APPS_DN = GetParam().developerName;
 
     GetParam().action();
@@ -115,7 +120,7 @@ TEST(AGameUtilsLinks, APackageNameFromOutsideCannotAddQueryKeys) {
 }
 
 TEST_F(AGameUtilsTest, FeedbackMailPassesTheFourStringsInOrder) {
-    AGameUtils::use(makeDevice());
+    AGameUtils::use(makeDevice(), gameSettings);
 
     AGameUtils::SendFeedbackMail();
 
@@ -127,7 +132,7 @@ TEST_F(AGameUtilsTest, FeedbackMailPassesTheFourStringsInOrder) {
 }
 
 TEST_F(AGameUtilsTest, ResetPutsEverySettingBackAndForgetsTheDevice) {
-    AGameUtils::use(makeDevice());
+    AGameUtils::use(makeDevice(), gameSettings);
     AGameUtils::MORE_APPS_DN = "QuorelGames";
     AGameUtils::EMAIL_VERSION = "2.0";
 
