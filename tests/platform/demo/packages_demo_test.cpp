@@ -7,7 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/device/log.h"
 #include "engine/ui/button.h"
-#include "platform/demo/packages_demo.h"
+#include "packages_demo_scene.h"
 #include "platform/joystick/virtual_joystick.h"
 #include "platform/motorbike/bike_controller.h"
 #include "platform/traffic/traffic_system.h"

@@ -1,4 +1,4 @@
-#include "platform/demo/packages_demo.h"
+#include "packages_demo_scene.h"
 
 #include <string>
 
