@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/headless_driver.h"
-#include "app/driver/platform_services.h"
+#include "app/session/platform_services.h"
 #include "app/driver/script.h"
 #include "app/driver/trace.h"
 #include "engine/core/runtime.h"

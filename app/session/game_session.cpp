@@ -1,10 +1,9 @@
-#include "app/driver/game_session.h"
+#include "app/session/game_session.h"
 
-#include "app/driver/platform_services.h"
+#include "app/session/platform_services.h"
 #include "engine/core/runtime.h"
 #include "game/consent/a_game_utils.h"
 #include "game/consent/game_settings.h"
-#include "game/level/global_scripts.h"
 #include "game/scenes/build_list.h"
 
 namespace app {
@@ -24,15 +23,6 @@ std::unique_ptr<eng::Runtime> makeGameRuntime(CommandLine& line) {
     AGameUtils::use(runtime->device(), settings);
     registerGameScenes(runtime->scenes());
     return runtime;
-}
-
-GameHooks gameHooks() { return {currentLevelIndex, setCurrentLevelIndex}; }
-
-int runGameScript(CommandLine& line, const Script& script, std::ostream& traceOut) {
-    std::unique_ptr<eng::Runtime> runtime = makeGameRuntime(line);
-    Trace trace(traceOut, runtime->clock());
-    HeadlessDriver driver(*runtime, trace, {line.start, line.level, line.maxSeconds}, gameHooks());
-    return driver.run(script);
 }
 
 }  // namespace app
