@@ -24,10 +24,14 @@ bool isUnder(const std::string& folder, const std::string& top) {
     return folder == top || folder.starts_with(top + "/");
 }
 
-// The file a quoted include names, from the tree's top: looked for beside the including file first, as
-// the compiler does, then from the top; nothing when it is not a file of the tree.
-std::optional<std::string> resolve(const fs::path& root, const fs::path& file, const std::string& include) {
-    for (const fs::path& base : {file.parent_path(), root}) {
+// The file an include names, from the tree's top: a quoted one is looked for beside the including file
+// first, as the compiler does, then from the top, where our code is on the include path; nothing when it
+// is not a file of the tree.
+std::optional<std::string> resolve(const fs::path& root, const fs::path& file, const std::string& include,
+                                   bool quoted) {
+    std::vector<fs::path> bases{root};
+    if (quoted) bases.insert(bases.begin(), file.parent_path());
+    for (const fs::path& base : bases) {
         const fs::path candidate = (base / include).lexically_normal();
         std::error_code ec;
         if (!fs::is_regular_file(candidate, ec)) continue;
@@ -55,7 +59,7 @@ std::vector<fs::path> sourcesBelow(const fs::path& root) {
 }
 
 void checkFile(const fs::path& root, const fs::path& file, const FolderLinks& links, Report& report) {
-    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    static const std::regex kInclude(R"re(^\s*#\s*include\s*(["<])([^">]+)[">])re");
     const std::string relative = file.lexically_relative(root).generic_string();
     const std::string folder = folderOf(relative);
     ++report.filesChecked;
@@ -70,8 +74,8 @@ void checkFile(const fs::path& root, const fs::path& file, const FolderLinks& li
         ++lineNumber;
         std::smatch match;
         if (!std::regex_search(line, match, kInclude)) continue;
-        const std::string include = match[1];
-        const std::optional<std::string> included = resolve(root, file, include);
+        const std::string include = match[2];
+        const std::optional<std::string> included = resolve(root, file, include, match[1] == "\"");
         if (!included) continue;
         if (std::optional<std::string> why = refusal(folder, folderOf(*included), links))
             report.violations.push_back({relative, lineNumber, include, std::move(*why)});

@@ -32,9 +32,8 @@ struct Report {
 };
 
 /// Checks every C++ file of the layered folders below `root` (engine/, platform/, game/, app/, tools/):
-/// the file's folder must be built by a target, and each quoted include that names a file of the tree
-/// must be one `refusal` lets through. Includes of anything else (a library's header) are not ours to
-/// judge.
+/// the file's folder must be built by a target, and each include that names a file of the tree must be
+/// one `refusal` lets through. Includes of anything else (a library's header) are not ours to judge.
 Report checkTree(const std::filesystem::path& root, const FolderLinks& links);
 
 }  // namespace test::layers

@@ -49,6 +49,7 @@ struct IncludeCase {
     const char* include;  // what it includes
     const char* header;   // the file of the tree the include names; null for a header that is not ours
     const char* why;      // how the refusal starts; empty when the include is allowed
+    bool angled = false;  // written <...> rather than "..."
 };
 
 class Include : public ::testing::TestWithParam<IncludeCase> {};
@@ -56,7 +57,8 @@ class Include : public ::testing::TestWithParam<IncludeCase> {};
 TEST_P(Include, IsJudgedByTheLayersAndTheLinks) {
     const IncludeCase& c = GetParam();
     TempDir tree;
-    writeFile(tree / c.file, "// a file\n\n#include \"" + std::string(c.include) + "\"\n");
+    const std::string written = c.angled ? "<" + std::string(c.include) + ">" : "\"" + std::string(c.include) + "\"";
+    writeFile(tree / c.file, "// a file\n\n#include " + written + "\n");
     if (c.header) writeFile(tree / c.header, "#pragma once\n");
 
     std::vector<Violation> found;
@@ -84,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"AHeaderThatIsNotOurs", "engine/core/object.cpp", "stb_image.h", nullptr, ""},
         IncludeCase{"UpALayer", "engine/math/vec3.cpp", "engine/core/object.h", "engine/core/object.h",
                     "engine/core is a layer above engine/math"},
+        IncludeCase{"UpALayerInAngleBrackets", "engine/math/vec3.cpp", "engine/core/object.h", "engine/core/object.h",
+                    "engine/core is a layer above engine/math", true},
+        IncludeCase{"ALibraryHeaderInAngleBrackets", "engine/core/object.cpp", "vector", nullptr, "", true},
         IncludeCase{"UpFromTheGameToTheApp", "game/level/timer.cpp", "app/session/game_session.h",
                     "app/session/game_session.h", "app/session is a layer above game/level"},
         IncludeCase{"BesideItInTheEngine", "engine/ui/button.cpp", "engine/physics/body.h", "engine/physics/body.h",
