@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include "app/desktop/desktop_app.h"
-#include "app/driver/command_line.h"
-#include "app/driver/game_session.h"
+#include "app/driver/game_script.h"
+#include "app/driver/headless_driver.h"
+#include "app/session/command_line.h"
+#include "app/session/game_hooks.h"
+#include "app/session/game_session.h"
 #include "engine/core/runtime.h"
 
 namespace {

@@ -6,7 +6,8 @@
 
 #include "app/desktop/frame_renderer.h"
 #include "app/desktop/gl_window.h"
-#include "app/driver/game_session.h"
+#include "app/session/game_hooks.h"
+#include "app/session/game_session.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/media/camera.h"

@@ -17,6 +17,7 @@ function(vorn17_library name dir)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_LINKS})
   endif()
+  vorn17_folder(${dir} ${name})
 endfunction()
 
 # vorn17_test(NAME DIR [LINKS targets...]): one GoogleTest program of every .cpp in tests/DIR.
@@ -44,4 +45,35 @@ function(vorn17_bench name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark_main)
   vorn17_warnings(${name})
+endfunction()
+
+# vorn17_folder(DIR TARGET): records that TARGET builds the sources of DIR, for the layer test, which
+# holds every #include of our own code to what the target links.
+function(vorn17_folder dir target)
+  set_property(GLOBAL APPEND PROPERTY VORN17_FOLDERS "${dir}=${target}")
+endfunction()
+
+# vorn17_write_folder_links(FILE): writes one line per recorded folder, "folder target link...". Call it
+# once every target is declared (deferred to the end of the top directory), so the links are complete.
+function(vorn17_write_folder_links file)
+  get_property(folders GLOBAL PROPERTY VORN17_FOLDERS)
+  set(content "")
+  foreach(entry IN LISTS folders)
+    string(REPLACE "=" ";" pair "${entry}")
+    list(GET pair 0 dir)
+    list(GET pair 1 target)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${target} LINK_LIBRARIES)
+    endif()
+    if(NOT links)
+      set(links "")
+    endif()
+    list(JOIN links " " links)
+    string(STRIP "${dir} ${target} ${links}" line)
+    string(APPEND content "${line}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${file} CONTENT "${content}")
 endfunction()

@@ -8,6 +8,7 @@
 
 #include "app/driver/script.h"
 #include "app/driver/trace.h"
+#include "app/session/game_hooks.h"
 #include "engine/base/signal.h"
 
 namespace eng {
@@ -18,14 +19,6 @@ class Object;
 namespace app {
 
 class Screenshooter;
-
-/// What the driver needs from the game itself (the game's own state lives above the engine).
-struct GameHooks {
-    /// The current level index, for `state` records; absent until the game provides it.
-    std::function<int()> currentLevel;
-    /// Sets the level index (`--level`).
-    std::function<void(int)> setLevel;
-};
 
 struct DriverOptions {
     std::string start = "0";     // build index or scene name

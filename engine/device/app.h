@@ -48,6 +48,9 @@ public:
 
     Platform platform() const { return platform_; }
     const std::string& identifier() const { return identifier_; }
+    /// On a phone the build names the package; here whoever assembles the run does, from its settings,
+    /// before the services that ask for it are made.
+    void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
 
 private:
     Platform platform_;

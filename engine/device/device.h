@@ -2,16 +2,18 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/device/app.h"
-#include "engine/device/app_settings.h"
+#include "engine/device/device_settings.h"
 #include "engine/device/links.h"
 #include "engine/device/log_file.h"
 #include "engine/device/paths.h"
 #include "engine/device/platform_bridges.h"
 #include "engine/device/prefs.h"
 #include "engine/device/requests.h"
+#include "engine/device/settings_file.h"
 
 namespace eng {
 
@@ -27,6 +29,9 @@ struct DeviceOptions {
     bool headless = false;             // --headless: links are reported, never opened
     bool logToFile = true;             // keep this run's log in the persistent folder
     std::unique_ptr<Spawner> spawner;  // how links start the opener; the real one when empty
+    /// The settings file's keys of the layers above (the game's), read in the device's pass over the
+    /// file; what they fill must outlive the device's construction.
+    std::vector<settings_file::Reader> settingsReaders;
 };
 
 /// The device services of one run, built in dependency order: folders, the log file, the settings
@@ -46,7 +51,7 @@ public:
 
     Log& log() { return log_; }
     Paths& paths() { return paths_; }
-    const AppSettings& settings() const { return settings_; }
+    const DeviceSettings& settings() const { return settings_; }
     Prefs& prefs() { return prefs_; }
     Requests& requests() { return requests_; }
     Links& links() { return links_; }
@@ -60,7 +65,7 @@ private:
     Log& log_;
     Paths paths_;
     std::unique_ptr<LogFile> logFile_;  // before the rest, so their first lines reach the file
-    AppSettings settings_;
+    DeviceSettings settings_;
     Prefs prefs_;
     Requests requests_;
     Links links_;

@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/device/log.h"
 #include "engine/device/url.h"
+#include "game/consent/game_settings.h"
 
 std::string AGameUtils::PRODUCT_NAME;
 std::string AGameUtils::PACKAGE_NAME;
@@ -32,15 +33,16 @@ const eng::StaticReset reset([] {
 // The device for an action, or null with a line saying what to fix. Without a device there is no game
 // log to write to, so the line goes to stderr, where a developer running the game sees it.
 eng::Device* deviceFor(const char* action) {
-    if (!device) std::fprintf(stderr, "AGameUtils::%s called before AGameUtils::use(device); ignored\n", action);
+    if (!device)
+        std::fprintf(stderr, "AGameUtils::%s called with no device in use (AGameUtils::use hands one over); ignored\n",
+                     action);
     return device;
 }
 
 }  // namespace
 
-void AGameUtils::use(eng::Device& runDevice) {
+void AGameUtils::use(eng::Device& runDevice, const game::GameSettings& settings) {
     device = &runDevice;
-    const eng::AppSettings& settings = runDevice.settings();
     PRODUCT_NAME = settings.productName;
     PACKAGE_NAME = runDevice.app().identifier();
     EMAIL_ID = settings.feedbackEmail;

@@ -8,13 +8,17 @@
 namespace eng {
 class Device;
 }
+namespace game {
+struct GameSettings;
+}
 
 /// The game's app-level settings and the three actions that leave the game: the store page of this app,
 /// the store's list of the publisher's other apps and the feedback mail. Screens bind the actions to
 /// buttons; everything here is static because the game reaches it from any scene.
 ///
-/// The settings are filled when the app hands the class its device with `use`, once per run, before the
-/// first scene loads. Until then (and after `eng::resetStatics()`) the actions refuse with a log line.
+/// The settings are filled when the app hands the class its device and the game's settings with `use`,
+/// once per run, before the first scene loads. Until then (and after `eng::resetStatics()`) the actions
+/// refuse with a log line.
 class AGameUtils {
 public:
     /// The product's display name, from the settings file ([app] product_name).
@@ -30,10 +34,10 @@ public:
     /// The publisher's developer name; empty until the promotion client parses the SDK documents.
     static std::string MORE_APPS_DN;
 
-    /// Called by the app once per run with its device, before any scene: fills the settings from the
-    /// settings file and the platform and keeps the device for the actions. The device must outlive the
-    /// run; `eng::resetStatics()` forgets it.
-    static void use(eng::Device& device);
+    /// Called by the app once per run with its device and the game's keys of its settings file, before
+    /// any scene: fills the settings from those and the platform and keeps the device for the actions.
+    /// The device must outlive the run; `eng::resetStatics()` forgets it.
+    static void use(eng::Device& device, const game::GameSettings& settings);
     /// True between `use` and the next reset.
     static bool inUse();
 

@@ -6,10 +6,10 @@
 #include "engine/core/scene.h"
 #include "engine/math/quat.h"
 #include "engine/math/random.h"
-#include "engine/media/models.h"
 #include "engine/media/renderers.h"
 #include "engine/media/shaders.h"
 #include "engine/physics/collider.h"
+#include "game/models/models.h"
 #include "game/scenes/city_layout.h"
 #include "game/scenes/scene_shapes.h"
 #include "platform/traffic/traffic_system.h"
@@ -183,7 +183,7 @@ void buildTraffic(eng::Scene& scene, const CityLayout& city, eng::Random& random
             car->setTag("TrafficCar");
             car->transform().setPositionAndRotation(path.pointAt(distance), eng::lookRotation(path.directionAt(distance)));
             car->addComponent<eng::BoxCollider>(size)->setCenter({0, size.y / 2, 0});
-            eng::buildModel(scene, *car, eng::ModelKind::TrafficCar, pick(city.traffic.colors, random));
+            game::buildModel(scene, *car, game::ModelKind::TrafficCar, pick(city.traffic.colors, random));
         }
     }
 }

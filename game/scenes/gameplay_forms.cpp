@@ -3,9 +3,9 @@
 #include "engine/core/scene.h"
 #include "engine/math/quat.h"
 #include "engine/media/animator.h"
-#include "engine/media/models.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/models/models.h"
 #include "game/player/flight_controllers.h"
 #include "game/player/tranformationplayer.h"
 #include "game/scenes/scene_shapes.h"
@@ -16,9 +16,9 @@
 namespace {
 
 using eng::Color;
-using eng::ModelKind;
 using eng::Object;
 using eng::Vec3;
+using game::ModelKind;
 
 const Color kRobotRed{0.78f, 0.12f, 0.1f, 1};
 const Color kArmyGreen{0.35f, 0.42f, 0.3f, 1};
@@ -38,7 +38,7 @@ Object* makeForm(eng::Scene& scene, const char* name, ModelKind look, Color colo
     form->addComponent<eng::RigidBody>()->setMass(mass);
     Object* model = scene.createObject("model", form);
     model->transform().setLocalPosition({0, -lift, 0});
-    eng::buildModel(scene, *model, look, color);
+    game::buildModel(scene, *model, look, color);
     scene.createObject("rocketnozzle", form)->transform().setLocalPosition(nozzle);
     return form;
 }
@@ -113,14 +113,14 @@ void buildTransformationPieces(eng::Scene& scene, GameplayForms& out, Vec3 at) {
     out.animrobot = scene.createObject("Animrobot");
     out.animrobot->transform().setPosition(at);
     out.animrobot->addComponent<eng::Animator>();
-    eng::buildModel(scene, *out.animrobot, ModelKind::Robot, kRobotRed);
+    game::buildModel(scene, *out.animrobot, ModelKind::Robot, kRobotRed);
     out.animrobot->setActive(false);
 
     out.robotTransform = scene.createObject("robotTransform");
     out.robotTransform->transform().setPosition(at);
     out.robotTransform->addComponent<eng::Animator>();
     out.robotTransform->addComponent<Tranformationplayer>();
-    eng::buildModel(scene, *out.robotTransform, ModelKind::Car, kArmyGreen);
+    game::buildModel(scene, *out.robotTransform, ModelKind::Car, kArmyGreen);
     shape(scene, out.robotTransform, "rising torso", {0, 2.3f, -0.3f}, {1.6f, 1.4f, 1.0f}, kRobotRed);
     out.robotTransform->setActive(false);
 

@@ -17,6 +17,7 @@
 #include "game/scenes/gameplay_forms.h"
 #include "game/scenes/gameplay_hud.h"
 #include "game/scenes/player_stick_link.h"
+#include "game/scenes/sounds.h"
 #include "platform/joystick/virtual_joystick.h"
 #include "platform/motorbike/bike_camera.h"
 
@@ -70,7 +71,7 @@ eng::Object* buildCameraHub(eng::Scene& scene, const GameplayForms& forms) {
 
     camera->addComponent<GameDialogs_Vorn17>();
     auto* music = camera->addComponent<eng::AudioSource>();
-    music->clip = eng::soundClip(packagedFolder(scene.runtime()), eng::sounds::kLevelMusic, scene.runtime().log());
+    music->clip = eng::soundClip(packagedFolder(scene.runtime()), game::sounds::kLevelMusic, scene.runtime().log());
     music->loop = true;
     return camera;
 }
@@ -101,7 +102,7 @@ void buildGamePlayScene(eng::Scene& scene) {
     controller->leveltext = hud.level;
     controller->totalstatementtext = hud.statement;
     controller->audio = hub->addComponent<eng::AudioSource>();
-    controller->transformsound = eng::soundClip(packagedFolder(scene.runtime()), eng::sounds::kTransformation, scene.runtime().log());
+    controller->transformsound = eng::soundClip(packagedFolder(scene.runtime()), game::sounds::kTransformation, scene.runtime().log());
 
     auto* link = hub->addComponent<PlayerStickLink>();
     link->controller = controller;

@@ -8,6 +8,7 @@
 #include "engine/media/audio_source.h"
 #include "engine/media/media_events.h"
 #include "engine/media/sound_clips.h"
+#include "game/scenes/sounds.h"
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 
@@ -94,10 +95,10 @@ struct AudioOutputTest : test::SceneFixture {
 TEST_F(AudioOutputTest, ThePlaysAndStopsOfTheGameBecomeVoicesOnTheDevice) {
     AudioOutput output(*game);
     ASSERT_TRUE(output.active()) << "the dummy driver is a device";
-    source->clip = clip(eng::sounds::kLevelMusic);
+    source->clip = clip(game::sounds::kLevelMusic);
     source->loop = true;
     source->play();
-    source->playOneShot(clip(eng::sounds::kClick));
+    source->playOneShot(clip(game::sounds::kClick));
     EXPECT_EQ(output.voiceCount(), 2u);
     source->play();
     EXPECT_EQ(output.voiceCount(), 2u) << "play again replaces the clip, the one-shot goes on";
@@ -107,7 +108,7 @@ TEST_F(AudioOutputTest, ThePlaysAndStopsOfTheGameBecomeVoicesOnTheDevice) {
 
 TEST_F(AudioOutputTest, ASourceThatGoesAwayOrStopsPlayingIsSilenced) {
     AudioOutput output(*game);
-    source->clip = clip(eng::sounds::kFootsteps);
+    source->clip = clip(game::sounds::kFootsteps);
     source->loop = true;
     source->play();
     output.update();
@@ -140,7 +141,7 @@ TEST_F(AudioOutputTest, WithNoSoundDeviceTheGameRunsSilentAndSaysSoOnce) {
     eng::LogCapture captured(game->log());
     AudioOutput output(*game);
     EXPECT_FALSE(output.active());
-    source->clip = clip(eng::sounds::kHit);
+    source->clip = clip(game::sounds::kHit);
     source->play();
     output.update();
     ASSERT_EQ(captured.lines().size(), 1u);
@@ -163,15 +164,15 @@ TEST_P(PackagedSounds, EachShipsWithItsLengthReadFromTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, PackagedSounds,
-                         ::testing::Values(PackagedSound{eng::sounds::kClick, 0.05f},
-                                           PackagedSound{eng::sounds::kTransformation, 1.6f},
-                                           PackagedSound{eng::sounds::kRocket, 1.2f},
-                                           PackagedSound{eng::sounds::kExplosion, 1.8f},
-                                           PackagedSound{eng::sounds::kHit, 0.35f},
-                                           PackagedSound{eng::sounds::kFootsteps, 0.8f},
-                                           PackagedSound{eng::sounds::kLevelComplete, 1.71f},
-                                           PackagedSound{eng::sounds::kLevelFail, 1.9f},
-                                           PackagedSound{eng::sounds::kLevelMusic, 8.0f}),
+                         ::testing::Values(PackagedSound{game::sounds::kClick, 0.05f},
+                                           PackagedSound{game::sounds::kTransformation, 1.6f},
+                                           PackagedSound{game::sounds::kRocket, 1.2f},
+                                           PackagedSound{game::sounds::kExplosion, 1.8f},
+                                           PackagedSound{game::sounds::kHit, 0.35f},
+                                           PackagedSound{game::sounds::kFootsteps, 0.8f},
+                                           PackagedSound{game::sounds::kLevelComplete, 1.71f},
+                                           PackagedSound{game::sounds::kLevelFail, 1.9f},
+                                           PackagedSound{game::sounds::kLevelMusic, 8.0f}),
                          test::caseNames());
 
 TEST(WavSecondsTest, OnlyPcmWavBytesHaveALength) {

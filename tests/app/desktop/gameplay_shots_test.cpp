@@ -2,7 +2,8 @@
 
 #include <sstream>
 
-#include "app/driver/game_session.h"
+#include "app/driver/game_script.h"
+#include "app/driver/headless_driver.h"
 #include "desktop_fixture.h"
 #include "reference_image.h"
 #include "support/temp_dir.h"

@@ -5,13 +5,13 @@
 #include "app/desktop/offscreen_target.h"
 #include "app/desktop/screenshooter.h"
 #include "desktop_fixture.h"
-#include "engine/media/models.h"
 #include "engine/media/shaders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/models/models.h"
 #include "reference_image.h"
 
 namespace app {
@@ -24,11 +24,11 @@ using test::addShape;
 using test::expectMatchesReference;
 using test::SceneFixture;
 
-eng::Object* model(eng::Scene& s, eng::ModelKind kind, eng::Vec3 at, float yaw, eng::Color color) {
+eng::Object* model(eng::Scene& s, game::ModelKind kind, eng::Vec3 at, float yaw, eng::Color color) {
     eng::Object* root = s.createObject("model");
     root->transform().setPosition(at);
     root->transform().setEulerAngles({0, yaw, 0});
-    return &eng::buildModel(s, *root, kind, color);
+    return &game::buildModel(s, *root, kind, color);
 }
 
 // A street corner: asphalt with lane paint, sidewalks, two buildings, the five forms, traffic in
@@ -44,14 +44,14 @@ void streetCorner(eng::Scene& s) {
         addShape(s, "sidewalk", eng::MeshShape::Box, {side * 9.5f, 0.15f, 0}, {5, 0.3f, 400}, {0.62f, 0.61f, 0.58f, 1});
     addShape(s, "tower", eng::MeshShape::Box, {-22, 15, 30}, {18, 30, 14}, {0.72f, 0.66f, 0.58f, 1}, eng::kFacadeShader);
     addShape(s, "block", eng::MeshShape::Box, {22, 8, 22}, {16, 16, 16}, {0.55f, 0.62f, 0.70f, 1}, eng::kFacadeShader);
-    model(s, eng::ModelKind::Robot, {-4, 0, 2}, 190, {0.2f, 0.45f, 0.85f, 1});
-    model(s, eng::ModelKind::Car, {3, 0, -6}, 160, {0.85f, 0.15f, 0.1f, 1});
-    model(s, eng::ModelKind::Bike, {-1, 0, -10}, 140, {0.1f, 0.6f, 0.3f, 1});
-    model(s, eng::ModelKind::Helicopter, {9, 0, 10}, 200, {0.95f, 0.75f, 0.1f, 1});
-    model(s, eng::ModelKind::Plane, {-6, 6, 16}, 160, {0.9f, 0.9f, 0.94f, 1});
+    model(s, game::ModelKind::Robot, {-4, 0, 2}, 190, {0.2f, 0.45f, 0.85f, 1});
+    model(s, game::ModelKind::Car, {3, 0, -6}, 160, {0.85f, 0.15f, 0.1f, 1});
+    model(s, game::ModelKind::Bike, {-1, 0, -10}, 140, {0.1f, 0.6f, 0.3f, 1});
+    model(s, game::ModelKind::Helicopter, {9, 0, 10}, 200, {0.95f, 0.75f, 0.1f, 1});
+    model(s, game::ModelKind::Plane, {-6, 6, 16}, 160, {0.9f, 0.9f, 0.94f, 1});
     for (int i = 0; i < 3; ++i)
-        model(s, eng::ModelKind::TrafficCar, {3.5f, 0, 6.0f + i * 9}, 0, eng::trafficColor(i + 2));
-    model(s, eng::ModelKind::Wreck, {-3, 0, 28}, 70, {});
+        model(s, game::ModelKind::TrafficCar, {3.5f, 0, 6.0f + i * 9}, 0, game::trafficColor(i + 2));
+    model(s, game::ModelKind::Wreck, {-3, 0, 28}, 70, {});
     addShape(s, "fireball", eng::MeshShape::Sphere, {-3, 2, 28}, {4, 3.5f, 4}, {1.0f, 0.55f, 0.1f, 0.75f}, eng::kUnlitShader);
 }
 

@@ -11,10 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/headless_driver.h"
-#include "app/driver/platform_services.h"
+#include "app/session/platform_services.h"
 #include "app/driver/script.h"
 #include "app/driver/trace.h"
 #include "engine/core/runtime.h"
+#include "game/consent/game_settings.h"
 #include "support/temp_dir.h"
 
 namespace test {
@@ -32,6 +33,7 @@ protected:
         device.dataDir = data.path();
         device.headless = true;
         device.logToFile = false;
+        device.settingsReaders.push_back(gameSettings.reader());
         options.device = std::move(device);
         auto runtime = std::make_unique<eng::Runtime>(std::move(options));
         app::addPlatformServices(*runtime, seed);
@@ -66,6 +68,7 @@ protected:
     }
 
     test::TempDir data;
+    game::GameSettings gameSettings;  // the settings file holds the game's keys too
     std::vector<std::pair<std::string, eng::SceneBuilder>> scenes;
     std::unique_ptr<eng::Runtime> runtime;
     std::ostringstream out;

@@ -17,8 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/driver/command_line.h"
-#include "app/driver/game_session.h"
+#include "app/driver/game_script.h"
+#include "app/driver/headless_driver.h"
+#include "app/session/command_line.h"
 #include "engine/core/static_state.h"
 #include "support/case_names.h"
 #include "support/temp_dir.h"

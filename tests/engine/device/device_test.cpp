@@ -8,17 +8,11 @@
 namespace eng {
 namespace {
 
-constexpr const char* kPassPhrase = "Z3kP9wQ2hN6tY1cR";
-
 class DeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::writeFile(dir / "assets/vorn17.ini", std::string("[app]\nproduct_name = Test Game\n"
-                                                               "package_name = org.vorn17.test\n"
-                                                               "[cipher]\npass_phrase = ") +
-                                                       kPassPhrase +
-                                                       "\n[network]\nreachability = lan\n"
-                                                       "[android]\ninstalled_packages = org.vorn17.other\n");
+        test::writeFile(dir / "assets/vorn17.ini",
+                        "[network]\nreachability = lan\n[android]\ninstalled_packages = org.vorn17.other\n");
         test::writeFile(dir / "assets/game1/UserDetails.xml", "<root/>");
     }
     eng::DeviceOptions options(bool offline = false) const {
@@ -37,7 +31,6 @@ protected:
 TEST_F(DeviceTest, WiresTheServicesFromTheFoldersAndTheSettingsFile) {
     eng::Device device(options(), log);
     EXPECT_EQ(device.settings().source, dir / "assets/vorn17.ini");
-    EXPECT_EQ(device.app().identifier(), "org.vorn17.test");
     EXPECT_EQ(device.app().platform(), eng::Platform::Android);
     EXPECT_EQ(device.app().internetReachability(), eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_TRUE(device.packageManager().getPackageInfo("org.vorn17.other", 0).has_value());
@@ -47,6 +40,37 @@ TEST_F(DeviceTest, WiresTheServicesFromTheFoldersAndTheSettingsFile) {
     auto request = device.requests().get("game1/UserDetails.xml");
     device.pump();
     EXPECT_EQ(request->text(), "<root/>");
+}
+
+// The package name, owned above the device the way the game owns its keys.
+struct PackageSettings {
+    std::string name;
+};
+
+constexpr eng::settings_file::Key<PackageSettings> kPackageKeys[] = {
+    {"app.package_name",
+     [](PackageSettings& s, std::string_view v) {
+         s.name = v;
+         return eng::settings_file::Take::Ok;
+     },
+     ""},
+};
+
+TEST_F(DeviceTest, TheKeysOfTheLayersAboveAreReadInTheSamePass) {
+    test::writeFile(dir / "data/vorn17.ini", "[app]\npackage_name = org.vorn17.test\ncolour = blue\n"
+                                             "[network]\nreachability = carrier\n");
+    PackageSettings package;
+    eng::DeviceOptions withPackage = options();
+    withPackage.settingsReaders.push_back(eng::settings_file::readerOf(package, kPackageKeys));
+    eng::LogCapture capture(log);
+    eng::Device device(std::move(withPackage), log);
+    EXPECT_EQ(package.name, "org.vorn17.test");
+    EXPECT_EQ(device.app().internetReachability(), eng::NetworkReachability::ReachableViaCarrierDataNetwork);
+    std::vector<std::string> unknown;
+    for (const std::string& text : capture.texts())
+        if (text.find("unknown setting") != std::string::npos) unknown.push_back(text);
+    EXPECT_EQ(unknown, std::vector<std::string>{(dir / "data/vorn17.ini").string() +
+                                                ":3: unknown setting app.colour; line skipped"});
 }
 
 TEST_F(DeviceTest, OfflineOutranksTheSettingsFile) {
@@ -64,20 +88,6 @@ TEST_F(DeviceTest, StoredSettingsAndTheLogLiveInTheDataFolder) {
     eng::Device again(options(), log);
     EXPECT_EQ(again.prefs().getInt("LevelOpen"), 2);
     EXPECT_TRUE(std::filesystem::exists(dir / "data/vorn17.1.log"));
-}
-
-TEST_F(DeviceTest, ThePassPhraseIsInNoLogLine) {
-    // A doubtful pass phrase and a stray copy of it make the settings reader talk about both lines.
-    test::writeFile(dir / "data/vorn17.ini",
-                    std::string("[cipher]\npass_phrase = ") + kPassPhrase + "!\n" + kPassPhrase + "\n");
-    eng::LogCapture capture(log);
-    {
-        eng::Device device(options(), log);
-        EXPECT_EQ(device.settings().cipherPassPhrase.reveal(), std::string(kPassPhrase) + "!");
-    }
-    EXPECT_EQ(capture.lines().size(), 2u);
-    for (const std::string& text : capture.texts()) EXPECT_EQ(text.find(kPassPhrase), std::string::npos) << text;
-    EXPECT_EQ(test::readFile(dir / "data/vorn17.log").find(kPassPhrase), std::string::npos);
 }
 
 TEST_F(DeviceTest, TheFeedbackMailReachesTheLinkOpener) {

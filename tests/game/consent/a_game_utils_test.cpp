@@ -10,6 +10,7 @@
 #include "engine/core/static_state.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
+#include "game/consent/game_settings.h"
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 
@@ -22,7 +23,8 @@ const std::string kSettings = std::string("[app]\nproduct_name = Robot Car City\
                                           "[cipher]\npass_phrase = ") +
                               kPassPhrase + "\n";
 
-// A headless device whose settings file is the given text, with every opened link and mail call kept.
+// A headless device whose settings file is the given text, read with the game's keys as a run reads it, with
+// every opened link and mail call kept.
 class AGameUtilsTest : public ::testing::Test {
 protected:
     void TearDown() override { eng::resetStatics(); }
@@ -34,7 +36,9 @@ protected:
         options.assetsDir = dir / "assets";
         options.headless = true;
         options.logToFile = false;
+        options.settingsReaders.push_back(gameSettings.reader());
         device = std::make_unique<eng::Device>(std::move(options), log);
+        device->app().setIdentifier(gameSettings.packageName);
         linksOpened = device->links().opened().connect([this](const std::string& url) { opened.push_back(url); });
         mailsSent = device->feedbackMailPlugin().instance().sent().connect(
             [this](const eng::FeedbackMail& mail) { mails.push_back(mail); });
@@ -44,6 +48,7 @@ protected:
     test::TempDir dir;
     eng::Log log;
     eng::LogCapture captured{log};
+    game::GameSettings gameSettings;
     std::unique_ptr<eng::Device> device;
     std::vector<std::string> opened;
     std::vector<eng::FeedbackMail> mails;
@@ -51,7 +56,7 @@ protected:
 };
 
 TEST_F(AGameUtilsTest, UseFillsTheSettingsFromTheSettingsFileAndThePlatform) {
-    AGameUtils::use(makeDevice());
+    AGameUtils::use(makeDevice(), gameSettings);
 
     EXPECT_TRUE(AGameUtils::inUse());
     EXPECT_EQ(AGameUtils::PRODUCT_NAME, "Robot Car City");
@@ -67,7 +72,7 @@ TEST_F(AGameUtilsTest, UseFillsTheSettingsFromTheSettingsFileAndThePlatform) {
 }
 
 TEST_F(AGameUtilsTest, SettingsLeftOutOfTheFileAreEmptyAndTheMissingPassPhraseIsLogged) {
-    AGameUtils::use(makeDevice("[feedback]\nemail = feedback@vorn17.example\n"));
+    AGameUtils::use(makeDevice("[feedback]\nemail = feedback@vorn17.example\n"), gameSettings);
 
     EXPECT_EQ(AGameUtils::PRODUCT_NAME, "");
     EXPECT_EQ(AGameUtils::PACKAGE_NAME, "") << "the platform reports no identifier";
@@ -81,15 +86,16 @@ TEST_F(AGameUtilsTest, SettingsLeftOutOfTheFileAreEmptyAndTheMissingPassPhraseIs
 }
 
 TEST_F(AGameUtilsTest, OnceItsRunIsOverTheLinksAreRefusedInsteadOfReachingAGoneDevice) {
-    AGameUtils::use(makeDevice());
+    AGameUtils::use(makeDevice(), gameSettings);
     device.reset();
     EXPECT_FALSE(AGameUtils::inUse());
     ::testing::internal::CaptureStderr();
     AGameUtils::rateUsLink();
     AGameUtils::SendFeedbackMail();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "AGameUtils::rateUsLink called before AGameUtils::use(device); ignored\n"
-              "AGameUtils::SendFeedbackMail called before AGameUtils::use(device); ignored\n");
+              "AGameUtils::rateUsLink called with no device in use (AGameUtils::use hands one over); ignored\n"
+              "AGameUtils::SendFeedbackMail called with no device in use (AGameUtils::use hands one over); "
+              "ignored\n");
 }
 
 struct LinkCase {
@@ -102,7 +108,7 @@ struct LinkCase {
 class StoreLinkTest : public AGameUtilsTest, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(StoreLinkTest, OpensExactlyThisLink) {
-    AGameUtils::use(makeDevice());
+    AGameUtils::use(makeDevice(), gameSettings);
     AGameUtils::MORE_APPS_DN = GetParam().developerName;
 
     GetParam().action();
@@ -129,7 +135,7 @@ TEST(AGameUtilsLinks, APackageNameFromOutsideCannotAddQueryKeys) {
 }
 
 TEST_F(AGameUtilsTest, FeedbackMailPassesTheFourStringsInOrder) {
-    AGameUtils::use(makeDevice());
+    AGameUtils::use(makeDevice(), gameSettings);
 
     AGameUtils::SendFeedbackMail();
 
@@ -141,7 +147,7 @@ TEST_F(AGameUtilsTest, FeedbackMailPassesTheFourStringsInOrder) {
 }
 
 TEST_F(AGameUtilsTest, ResetPutsEverySettingBackAndForgetsTheDevice) {
-    AGameUtils::use(makeDevice());
+    AGameUtils::use(makeDevice(), gameSettings);
     AGameUtils::MORE_APPS_DN = "QuorelGames";
     AGameUtils::EMAIL_VERSION = "2.0";
 
@@ -175,7 +181,7 @@ TEST_P(BeforeUseTest, IsRefusedWithALineAndDoesNothing) {
     GetParam().action();
     const std::string err = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(err, std::string("AGameUtils::") + GetParam().name + " called before AGameUtils::use(device); ignored\n");
+    EXPECT_EQ(err, std::string("AGameUtils::") + GetParam().name + " called with no device in use (AGameUtils::use hands one over); ignored\n");
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(mails.empty());
 }

@@ -173,7 +173,6 @@ namespace {
 
 TEST(AdsMediationInstallTest, TheRunsServiceReadsThePackagedPlacementsWithTheAppsPackageName) {
     test::TempDir dir;
-    test::writeFile(dir / "assets/vorn17.ini", "[app]\npackage_name = org.vorn17.installed\n");
     test::writeFile(dir / "assets/ads/placements.json", R"({"rate_us_link": "market://details?id={package}",
         "placements": [{"index": 5, "kind": "icon", "label": "Shop"}]})");
     eng::DeviceOptions device;
@@ -182,6 +181,7 @@ TEST(AdsMediationInstallTest, TheRunsServiceReadsThePackagedPlacementsWithTheApp
     device.headless = true;
     device.logToFile = false;
     eng::Runtime runtime(eng::RuntimeOptions{.device = std::move(device)});
+    runtime.device().app().setIdentifier("org.vorn17.installed");
 
     plat::AdsMediation& ads = plat::AdsMediation::install(runtime);
     EXPECT_EQ(&runtime.services().get<plat::AdsMediation>(), &ads);

@@ -7,7 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/device/log.h"
 #include "engine/ui/button.h"
-#include "platform/demo/packages_demo.h"
+#include "packages_demo_scene.h"
 #include "platform/joystick/virtual_joystick.h"
 #include "platform/motorbike/bike_controller.h"
 #include "platform/traffic/traffic_system.h"
@@ -23,7 +23,7 @@ struct PackagesDemoTest : ::testing::Test {
     eng::Scene* scene = nullptr;
 
     void SetUp() override {
-        runtime.scenes().addScene("PackagesDemo", buildPackagesDemoScene);
+        runtime.scenes().addScene("PackagesDemo", test::buildPackagesDemoScene);
         runtime.scenes().loadScene("PackagesDemo");
         runtime.step();
         scene = runtime.activeScene();
@@ -40,17 +40,17 @@ struct PackagesDemoTest : ::testing::Test {
 TEST_F(PackagesDemoTest, RunsHeadlessWithTheTrafficDrivingRoundAndEveryPackageAnswering) {
     std::map<const eng::Object*, eng::Vec3> start;
     for (eng::Object* car : scene->findGameObjectsWithTag("TrafficCar")) start[car] = car->transform().position();
-    ASSERT_EQ(start.size(), static_cast<std::size_t>(demo::kTrafficCars));
+    ASSERT_EQ(start.size(), static_cast<std::size_t>(test::demo::kTrafficCars));
 
     // The player's car on its pedals, the bike on its controls, the robot on the joystick, the launcher firing.
-    eng::Object* controls = named(demo::kCarControls);
+    eng::Object* controls = named(test::demo::kCarControls);
     controls->findChild("press(throttle)")->getComponent<eng::Button>()->pointerDown();
-    auto* bike = named(demo::kBike)->getComponent<BikeController>();
+    auto* bike = named(test::demo::kBike)->getComponent<BikeController>();
     bike->controls.throttle = 1;
-    auto* stick = named(demo::kJoystick)->getComponent<VirtualJoystick>();
+    auto* stick = named(test::demo::kJoystick)->getComponent<VirtualJoystick>();
     stick->hold({0, 1});
-    const eng::Vec3 robotFrom = named(demo::kRobot)->transform().position();
-    auto* launcher = named(demo::kLauncher)->getComponent<Launcher>();
+    const eng::Vec3 robotFrom = named(test::demo::kRobot)->transform().position();
+    auto* launcher = named(test::demo::kLauncher)->getComponent<Launcher>();
     int shots = 0;
     for (int frame = 0; frame < 10 * 60; ++frame) {
         if (frame < 60) shots += launcher->shoot() ? 1 : 0;
@@ -59,11 +59,11 @@ TEST_F(PackagesDemoTest, RunsHeadlessWithTheTrafficDrivingRoundAndEveryPackageAn
 
     for (const auto& [car, from] : start)
         EXPECT_GT(eng::distance(car->transform().position(), from), 30) << car->name() << " drove on";
-    const auto* traffic = named(demo::kTraffic)->getComponent<TrafficSystem>();
+    const auto* traffic = named(test::demo::kTraffic)->getComponent<TrafficSystem>();
     for (const auto& car : traffic->cars()) EXPECT_GT(car.speed, 3) << car.object->name() << " is not stuck";
-    EXPECT_GT(named(demo::kCar)->getComponent<CarController>()->speed(), 20) << "the car drove off on its pedal";
+    EXPECT_GT(named(test::demo::kCar)->getComponent<CarController>()->speed(), 20) << "the car drove off on its pedal";
     EXPECT_GT(bike->speed(), 20);
-    EXPECT_GT(eng::distance(named(demo::kRobot)->transform().position(), robotFrom), 45) << "walked by the joystick";
+    EXPECT_GT(eng::distance(named(test::demo::kRobot)->transform().position(), robotFrom), 45) << "walked by the joystick";
     EXPECT_EQ(shots, 4) << "four rockets a second";
     for (const eng::LogLine& line : log.lines()) ADD_FAILURE() << "unexpected log line: " << line.text;
 }

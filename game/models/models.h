@@ -5,9 +5,11 @@
 #include "engine/math/color.h"
 
 namespace eng {
-
 class Object;
 class Scene;
+}  // namespace eng
+
+namespace game {
 
 /// The low-poly looks of the game's vehicles and the robot, built from the renderer's shapes.
 enum class ModelKind { Robot, Car, Truck, Bike, Helicopter, Plane, TrafficCar, Wreck };
@@ -23,10 +25,10 @@ enum class ModelKind { Robot, Car, Truck, Bike, Helicopter, Plane, TrafficCar, W
 /// the real thing in world units: the robot 7.9 high, the car 4.4 long, the truck 7, the bike 2.2,
 /// the helicopter 12.4 with its rotor, the plane 13 across the wings. Scale the root to change that.
 /// Returns the part objects' parent, which is `root` itself.
-Object& buildModel(Scene& scene, Object& root, ModelKind kind, Color color);
+eng::Object& buildModel(eng::Scene& scene, eng::Object& root, ModelKind kind, eng::Color color);
 
 /// A colour from the traffic palette, picked by `index` (any value; it wraps): what the traffic
 /// gives its cars so a street shows several.
-Color trafficColor(int index);
+eng::Color trafficColor(int index);
 
-}  // namespace eng
+}  // namespace game

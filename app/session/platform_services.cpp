@@ -1,4 +1,4 @@
-#include "app/driver/platform_services.h"
+#include "app/session/platform_services.h"
 
 #include "engine/core/runtime.h"
 #include "engine/media/media_events.h"

@@ -4,7 +4,7 @@ namespace eng {
 class Scene;
 }
 
-namespace plat {
+namespace test {
 
 /// Names of what the packages demo holds, for whoever drives or checks it.
 namespace demo {
@@ -19,10 +19,10 @@ inline constexpr const char* kLauncher = "launcher";
 inline constexpr int kTrafficCars = 14;
 }  // namespace demo
 
-/// Builds a small scene that shows the packages together: a city block with a road loop of two lanes
-/// and its traffic (each car a damage receiver), the player's car with its pedal canvas, the motorbike
-/// with the camera chasing it, and a robot walked by the joystick with a launcher in its hand.
-/// Called as the scene's builder.
+/// The packages test's scene, where every package runs at once: a city block with a road loop of two
+/// lanes and its traffic (each car a damage receiver), the player's car with its pedal canvas, the
+/// motorbike with the camera chasing it, and a robot walked by the joystick with a launcher in its
+/// hand. Called as the scene's builder.
 void buildPackagesDemoScene(eng::Scene& scene);
 
-}  // namespace plat
+}  // namespace test

@@ -1,4 +1,4 @@
-#include "app/driver/command_line.h"
+#include "app/session/command_line.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/demo/packages_demo.h"
+#include "packages_demo_scene.h"
 
 #include <string>
 
@@ -22,10 +22,11 @@
 #include "platform/weapons/launcher.h"
 #include "platform/weapons/projectile.h"
 
-namespace plat {
+namespace test {
 
 namespace {
 
+using namespace plat;
 using eng::Color;
 using eng::Object;
 using eng::Vec3;
@@ -189,4 +190,4 @@ void buildPackagesDemoScene(eng::Scene& scene) {
     buildCamera(scene, bike);
 }
 
-}  // namespace plat
+}  // namespace test

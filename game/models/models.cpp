@@ -1,4 +1,4 @@
-#include "engine/media/models.h"
+#include "game/models/models.h"
 
 #include <array>
 
@@ -10,9 +10,21 @@
 #include "engine/media/shaders.h"
 #include "engine/media/spinner.h"
 
-namespace eng {
+namespace game {
 
 namespace {
+
+using eng::Color;
+using eng::Mesh;
+using eng::MeshFilter;
+using eng::MeshRenderer;
+using eng::MeshShape;
+using eng::Object;
+using eng::Scene;
+using eng::Spinner;
+using eng::Vec3;
+using eng::kStandardShader;
+using eng::kUnlitShader;
 
 constexpr Color kTyre{0.09f, 0.09f, 0.10f, 1};
 constexpr Color kGlass{0.16f, 0.24f, 0.34f, 1};
@@ -220,4 +232,4 @@ Color trafficColor(int index) {
     return kPalette[static_cast<std::size_t>(((index % n) + n) % n)];
 }
 
-}  // namespace eng
+}  // namespace game

@@ -6,15 +6,24 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/media/media_fixture.h"
 #include "engine/media/mesh.h"
-#include "engine/media/models.h"
 #include "engine/media/renderers.h"
 #include "engine/media/spinner.h"
-#include "media_fixture.h"
+#include "game/models/models.h"
 #include "support/case_names.h"
 
-namespace eng {
 namespace {
+
+using game::ModelKind;
+
+using eng::Color;
+using eng::MeshFilter;
+using eng::MeshRenderer;
+using eng::Object;
+using eng::Quat;
+using eng::Spinner;
+using eng::Vec3;
 
 struct Build {
     ModelKind kind;
@@ -44,7 +53,7 @@ class ModelBuild : public test::MediaFixture, public ::testing::WithParamInterfa
 TEST_P(ModelBuild, StandsOnItsOriginFacingForwardWithItsNamedPartsAtItsSize) {
     const Build& b = GetParam();
     Object* root = scene().createObject("form");
-    EXPECT_EQ(&buildModel(scene(), *root, b.kind, Color::red()), root);
+    EXPECT_EQ(&game::buildModel(scene(), *root, b.kind, Color::red()), root);
     Bounds bounds;
     int drawn = 0;
     scene().forEachObject([&](Object& o) {
@@ -77,24 +86,23 @@ struct SpinnerTest : test::MediaFixture {};
 
 TEST_F(SpinnerTest, RotorsTurnOnTheGameClockAndStopWithIt) {
     Object* root = scene().createObject("helicopter");
-    buildModel(scene(), *root, ModelKind::Helicopter, Color::white());
+    game::buildModel(scene(), *root, ModelKind::Helicopter, Color::white());
     Object* rotor = scene().find("rotor");
     ASSERT_NE(rotor->getComponent<Spinner>(), nullptr);
     runtime.step();  // the spinners start
     const Quat before = rotor->transform().localRotation();
     runtime.step(2);
-    EXPECT_NEAR(angleBetween(before, rotor->transform().localRotation()), 2 * 900 / 60.0f, 0.1f);
+    EXPECT_NEAR(eng::angleBetween(before, rotor->transform().localRotation()), 2 * 900 / 60.0f, 0.1f);
     runtime.clock().setTimeScale(0);
     const Quat paused = rotor->transform().localRotation();
     runtime.step(3);
-    EXPECT_TRUE(approximately(paused, rotor->transform().localRotation()));
+    EXPECT_TRUE(eng::approximately(paused, rotor->transform().localRotation()));
 }
 
 TEST(TrafficColorTest, ThePaletteWrapsEitherWay) {
-    EXPECT_EQ(trafficColor(0), trafficColor(8));
-    EXPECT_EQ(trafficColor(-1), trafficColor(7));
-    EXPECT_NE(trafficColor(0), trafficColor(1));
+    EXPECT_EQ(game::trafficColor(0), game::trafficColor(8));
+    EXPECT_EQ(game::trafficColor(-1), game::trafficColor(7));
+    EXPECT_NE(game::trafficColor(0), game::trafficColor(1));
 }
 
 }  // namespace
-}  // namespace eng

@@ -1,0 +1,9 @@
+#include "app/session/game_hooks.h"
+
+#include "game/level/global_scripts.h"
+
+namespace app {
+
+GameHooks gameHooks() { return {currentLevelIndex, setCurrentLevelIndex}; }
+
+}  // namespace app

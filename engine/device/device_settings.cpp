@@ -1,0 +1,34 @@
+#include "engine/device/device_settings.h"
+
+#include "engine/device/ini_text.h"
+
+namespace eng {
+
+namespace {
+
+using settings_file::Take;
+
+constexpr settings_file::Key<DeviceSettings> kKeys[] = {
+    {"network.probe_url", [](DeviceSettings& s, std::string_view v) { s.probeUrl = v; return Take::Ok; }, ""},
+    {"network.reachability",
+     [](DeviceSettings& s, std::string_view v) {
+         s.reachability = parseReachability(v);
+         return s.reachability || v == "auto" ? Take::Ok : Take::Refuse;
+     },
+     "auto, offline, carrier or lan"},
+    {"android.installed_packages",
+     [](DeviceSettings& s, std::string_view v) { s.installedPackages = ini::parseList(v); return Take::Ok; }, ""},
+    {"messaging.available",
+     [](DeviceSettings& s, std::string_view v) {
+         const auto b = ini::parseBool(v);
+         if (b) s.messagingAvailable = *b;
+         return b ? Take::Ok : Take::Refuse;
+     },
+     "true or false"},
+};
+
+}  // namespace
+
+settings_file::Reader DeviceSettings::reader() { return settings_file::readerOf(*this, kKeys); }
+
+}  // namespace eng

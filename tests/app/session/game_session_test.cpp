@@ -1,0 +1,54 @@
+#include "app/session/game_session.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/core/static_state.h"
+#include "engine/device/log.h"
+#include "game/consent/a_game_utils.h"
+#include "platform/ads_mediation/ads_mediation.h"
+#include "support/temp_dir.h"
+
+namespace app {
+namespace {
+
+// The game's runtime as `vorn17` makes it, in a fresh data folder, on the packaged folder as it ships.
+class GameSessionTest : public ::testing::Test {
+protected:
+    void TearDown() override { eng::resetStatics(); }
+
+    std::unique_ptr<eng::Runtime> start(const std::string& settings = {}) {
+        CommandLine line;
+        line.device.dataDir = dir / "data";
+        line.device.headless = true;
+        line.device.logToFile = false;
+        if (!settings.empty()) {
+            test::writeFile(dir / "chosen.ini", settings);
+            line.device.configFile = dir / "chosen.ini";
+        }
+        return makeGameRuntime(line);
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(GameSessionTest, TheSettingsFilesPackageNameIsThePlatformsAndReachesTheStoreLinksAndTheGame) {
+    const auto runtime = start("[app]\nproduct_name = Test Game\npackage_name = org.vorn17.test\n");
+    EXPECT_EQ(runtime->device().app().identifier(), "org.vorn17.test");
+    EXPECT_EQ(runtime->services().get<plat::AdsMediation>().rateUsLink(), "market://details?id=org.vorn17.test");
+    EXPECT_EQ(AGameUtils::PACKAGE_NAME, "org.vorn17.test");
+    EXPECT_EQ(AGameUtils::PRODUCT_NAME, "Test Game");
+}
+
+TEST_F(GameSessionTest, EveryKeyOfTheShippedSettingsFileHasItsOwner) {
+    const auto runtime = start();
+    EXPECT_FALSE(runtime->device().settings().source.empty());
+    for (const eng::LogLine& line : runtime->log().setUpLines())
+        EXPECT_EQ(line.level, eng::LogLevel::Info) << line.text;
+}
+
+}  // namespace
+}  // namespace app
