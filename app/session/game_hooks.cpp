@@ -4,6 +4,6 @@
 
 namespace app {
 
-GameHooks gameHooks() { return {currentLevelIndex, setCurrentLevelIndex}; }
+GameHooks gameHooks() { return {game::currentLevelIndex, game::setCurrentLevelIndex}; }
 
 }  // namespace app

@@ -21,7 +21,7 @@ std::unique_ptr<eng::Runtime> makeGameRuntime(CommandLine& line) {
     runtime->device().app().setIdentifier(settings.packageName);
     addPlatformServices(*runtime, line.seed);
     AGameUtils::use(runtime->device(), settings);
-    registerGameScenes(runtime->scenes());
+    game::registerGameScenes(runtime->scenes());
     return runtime;
 }
 

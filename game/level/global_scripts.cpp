@@ -10,6 +10,10 @@ const eng::StaticReset reset([] { GlobalScripts::CurrLevelIndex = 0; });
 
 }  // namespace
 
+namespace game {
+
 int currentLevelIndex() { return GlobalScripts::CurrLevelIndex; }
 
 void setCurrentLevelIndex(int level) { GlobalScripts::CurrLevelIndex = level; }
+
+}  // namespace game

@@ -15,7 +15,11 @@ public:
     static int CurrLevelIndex;
 };
 
+namespace game {
+
 /// The level index as the headless driver reads it for its `state` records.
 int currentLevelIndex();
 /// The driver's `--level`: sets the level index before the first scene loads.
 void setCurrentLevelIndex(int level);
+
+}  // namespace game

@@ -15,6 +15,8 @@ bool Helicoptercontroler::heli_trans_up_check = false;
 bool PlaneControler::plane_trans_check = false;
 bool PlaneControler::plane_trans_up_check = false;
 
+namespace game {
+
 namespace {
 
 const eng::StaticReset reset(clearAllFlightFlags);
@@ -52,3 +54,5 @@ void clearAllFlightFlags() {
         flags->up = false;
     }
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "engine/core/component.h"
 
+namespace game {
+
 /// The per-frame motion of a form in flight: each frame, a fixed step forward along the object's
 /// own Z while the forward flag is set, then a fixed step up along its own Y while the up flag is set.
 /// Steps are per frame, not per second, exactly as the forms were tuned.
@@ -33,41 +35,45 @@ private:
     float upStep_;
 };
 
+}  // namespace game
+
 /// The robot barely drifts forward in flight: the joystick steers it.
-class Roboflycontroler : public FlightMotion {
+class Roboflycontroler : public game::FlightMotion {
 public:
     static bool car_trans_check;
     static bool car_trans_up_check;
     Roboflycontroler() : FlightMotion(car_trans_check, car_trans_up_check, 0.001f, 0.2f) {}
 };
 
-class Carflycontroler : public FlightMotion {
+class Carflycontroler : public game::FlightMotion {
 public:
     static bool car_trans_check;
     static bool car_trans_up_check;
     Carflycontroler() : FlightMotion(car_trans_check, car_trans_up_check, 0.8f, 0.2f) {}
 };
 
-class BikeflyContrloler : public FlightMotion {
+class BikeflyContrloler : public game::FlightMotion {
 public:
     static bool bike_trans_check;
     static bool bike_trans_up_check;
     BikeflyContrloler() : FlightMotion(bike_trans_check, bike_trans_up_check, 0.7f, 0.3f) {}
 };
 
-class Helicoptercontroler : public FlightMotion {
+class Helicoptercontroler : public game::FlightMotion {
 public:
     static bool heli_trans_check;
     static bool heli_trans_up_check;
     Helicoptercontroler() : FlightMotion(heli_trans_check, heli_trans_up_check, 0.7f, 0.2f) {}
 };
 
-class PlaneControler : public FlightMotion {
+class PlaneControler : public game::FlightMotion {
 public:
     static bool plane_trans_check;
     static bool plane_trans_up_check;
     PlaneControler() : FlightMotion(plane_trans_check, plane_trans_up_check, 1.0f, 0.2f) {}
 };
+
+namespace game {
 
 /// The two flags of one form's flight class.
 struct FlightFlags {
@@ -81,3 +87,5 @@ std::optional<FlightFlags> flightFlagsOf(std::string_view formName);
 
 /// Clears all ten flags: nothing flies forward or climbs.
 void clearAllFlightFlags();
+
+}  // namespace game

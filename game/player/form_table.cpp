@@ -1,5 +1,7 @@
 #include "game/player/form_table.h"
 
+namespace game {
+
 std::optional<FormIndex> formIndexOf(std::string_view name) {
     if (name == "robot") return kRobotForm;
     if (name == "car" || name == "truck") return kRoadVehicleForm;
@@ -8,3 +10,5 @@ std::optional<FormIndex> formIndexOf(std::string_view name) {
     if (name == "plane") return kPlaneForm;
     return std::nullopt;
 }
+
+}  // namespace game

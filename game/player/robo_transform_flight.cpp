@@ -11,6 +11,14 @@
 #include "platform/motorbike/bike_controller.h"
 #include "platform/vehicle/car_controller.h"
 
+using game::FlightFlags;
+using game::FormIndex;
+using game::clearAllFlightFlags;
+using game::flightFlagsOf;
+using game::formIndexOf;
+using game::kMotorbikeForm;
+using game::kRoadVehicleForm;
+
 namespace {
 
 std::optional<FormIndex> formOf(const eng::Object* form) {

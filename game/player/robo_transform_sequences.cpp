@@ -12,6 +12,14 @@
 #include "platform/joystick/virtual_joystick.h"
 #include "platform/vehicle/car_controller.h"
 
+using game::FormIndex;
+using game::formIndexOf;
+using game::kHelicopterForm;
+using game::kMotorbikeForm;
+using game::kPlaneForm;
+using game::kRoadVehicleForm;
+using game::kRobotForm;
+
 namespace {
 
 // The plane and the helicopter come with mission group two (level index 5 on).

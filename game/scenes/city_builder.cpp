@@ -14,6 +14,8 @@
 #include "game/scenes/scene_shapes.h"
 #include "platform/traffic/traffic_system.h"
 
+namespace game {
+
 namespace {
 
 using eng::Color;
@@ -195,3 +197,5 @@ void buildCity(eng::Scene& scene, const CityLayout& layout, eng::Random& random)
     buildBlocks(scene, layout, random);
     buildTraffic(scene, layout, random);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@ class Random;
 class Scene;
 }  // namespace eng
 
+namespace game {
+
 struct CityLayout;
 
 /// Builds the city of `layout` into `scene`: the ground under everything, the streets, each block's
@@ -12,3 +14,5 @@ struct CityLayout;
 /// footprints and colours of buildings and the paint of cars are drawn from `random` (the run's), in a
 /// fixed order, so a seed always gives the same city. Called while the gameplay scene is built.
 void buildCity(eng::Scene& scene, const CityLayout& layout, eng::Random& random);
+
+}  // namespace game

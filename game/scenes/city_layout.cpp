@@ -6,6 +6,8 @@
 
 #include "engine/device/log.h"
 
+namespace game {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -154,3 +156,5 @@ CityLayout readCityLayout(std::string_view json, eng::Log& log) {
     player.number("heading", city.playerHeading, -360, 360);
     return city;
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@ namespace eng {
 class Log;
 }
 
+namespace game {
+
 /// The city of the gameplay scene as a level designer writes it in the city data file: a square
 /// ground, a grid of blocks with streets and sidewalks between them, what may stand on each block,
 /// the street furniture, the traffic lanes and cars, and where the player starts. Lengths are world
@@ -71,3 +73,5 @@ struct CityLayout {
 /// Reads the city data file's text. Whatever is missing or out of range keeps the value above and is
 /// named in one log line; a text that is not a JSON object gives the values above and a log line.
 CityLayout readCityLayout(std::string_view json, eng::Log& log);
+
+}  // namespace game

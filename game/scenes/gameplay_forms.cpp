@@ -13,6 +13,8 @@
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/pedal_controls.h"
 
+namespace game {
+
 namespace {
 
 using eng::Color;
@@ -149,3 +151,5 @@ GameplayForms buildGameplayForms(eng::Scene& scene, Vec3 start, float heading) {
     buildTransformationPieces(scene, out, start);
     return out;
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@ class Object;
 class Scene;
 }  // namespace eng
 
+namespace game {
+
 /// The player's five forms and what their transformations show, as built into the gameplay scene.
 struct GameplayForms {
     /// robot, road vehicle ("car"), bike, helicopter, plane: the order of the controller's `players`.
@@ -32,3 +34,5 @@ struct GameplayForms {
 /// component, rigid body, collider and "rocketnozzle"; the wheeled two with their controllers and
 /// controls canvases; the two transformation models and the effects. Called while the scene is built.
 GameplayForms buildGameplayForms(eng::Scene& scene, eng::Vec3 start, float heading);
+
+}  // namespace game

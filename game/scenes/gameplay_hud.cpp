@@ -12,6 +12,8 @@
 #include "game/scenes/scene_shapes.h"
 #include "platform/joystick/virtual_joystick.h"
 
+namespace game {
+
 namespace {
 
 using eng::Color;
@@ -125,3 +127,5 @@ GameplayHud buildGameplayHud(eng::Scene& scene, RoboTransformControler_Vorn17& c
     hud.notice = notice;
     return hud;
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@ class Text;
 
 class RoboTransformControler_Vorn17;
 
+namespace game {
+
 /// The gameplay scene's on-screen interface, laid out for a phone held in landscape.
 struct GameplayHud {
     eng::Object* canvas = nullptr;
@@ -31,3 +33,5 @@ struct GameplayHud {
 /// the game controls, take-off, land and hover at the right, and the plane-and-helicopter notice in the
 /// middle (hidden). Each button is named after the controller handler it is bound to and its argument.
 GameplayHud buildGameplayHud(eng::Scene& scene, RoboTransformControler_Vorn17& controller);
+
+}  // namespace game

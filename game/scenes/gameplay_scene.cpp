@@ -21,6 +21,8 @@
 #include "platform/joystick/virtual_joystick.h"
 #include "platform/motorbike/bike_camera.h"
 
+namespace game {
+
 namespace {
 
 // The robot is followed from far behind and high up: the city is the show.
@@ -114,3 +116,5 @@ void buildGamePlayScene(eng::Scene& scene) {
     dialogs->GameControls = hud.gameControls;
     dialogs->rcccanvas = forms.controlCanvases[0];
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@ namespace eng {
 class Scene;
 }
 
+namespace game {
+
 /// The gameplay scene's name in the build list; the level selection and Next load it by name.
 inline constexpr const char* kGamePlayScene = "Vorn_GamePlay";
 /// The city data file, below the packaged folder.
@@ -15,3 +17,5 @@ inline constexpr const char* kGamePlayCityFile = "city/vorn_gameplay_city.json";
 /// in-play interface, wired together. A city file that is missing or unreadable is logged and the
 /// level is played on a default city.
 void buildGamePlayScene(eng::Scene& scene);
+
+}  // namespace game

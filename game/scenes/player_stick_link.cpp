@@ -4,6 +4,8 @@
 #include "game/player/robo_transform_controler_vorn17.h"
 #include "platform/joystick/virtual_joystick.h"
 
+namespace game {
+
 void PlayerStickLink::update() {
     if (controller && joystick) joystick->controlled = controller->getcurrent_objplayer();
 }
@@ -12,3 +14,5 @@ void PlayerStickLink::remapReferences(eng::ReferenceRemap& remap) {
     remap(controller);
     remap(joystick);
 }
+
+}  // namespace game

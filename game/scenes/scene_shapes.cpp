@@ -4,6 +4,8 @@
 #include "engine/media/renderers.h"
 #include "engine/ui/rect_transform.h"
 
+namespace game {
+
 eng::Object* shape(eng::Scene& scene, eng::Object* parent, const std::string& name, eng::Vec3 at, eng::Vec3 size,
                    eng::Color color, eng::MeshShape mesh) {
     eng::Object* o = scene.createObject(name, parent);
@@ -31,3 +33,5 @@ eng::Object* uiGroup(eng::Scene& scene, eng::Object* parent, const std::string& 
     rect->sizeDelta = {0, 0};
     return o;
 }
+
+}  // namespace game

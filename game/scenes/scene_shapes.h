@@ -13,6 +13,8 @@ class RectTransform;
 class Scene;
 }  // namespace eng
 
+namespace game {
+
 /// A drawn shape `size` across (a scaled built-in mesh) as a child of `parent` at `at` in its
 /// parent's axes. Shapes are children so that their scale never touches the parent's colliders.
 eng::Object* shape(eng::Scene& scene, eng::Object* parent, const std::string& name, eng::Vec3 at, eng::Vec3 size,
@@ -30,3 +32,5 @@ struct UiPlace {
 eng::Object* uiElement(eng::Scene& scene, eng::Object* parent, const std::string& name, const UiPlace& place);
 /// A UI element that covers all of its parent (a group of controls).
 eng::Object* uiGroup(eng::Scene& scene, eng::Object* parent, const std::string& name);
+
+}  // namespace game

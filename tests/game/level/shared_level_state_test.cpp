@@ -17,10 +17,10 @@ TEST(SharedLevelState, ANewRunStartsAtLevelIndexZeroWithTheTimerFlagsClear) {
 }
 
 TEST(SharedLevelState, TheDriversHooksReadAndWriteTheLevelIndex) {
-    setCurrentLevelIndex(5);
+    game::setCurrentLevelIndex(5);
     EXPECT_EQ(GlobalScripts::CurrLevelIndex, 5);
     GlobalScripts::CurrLevelIndex = 10;
-    EXPECT_EQ(currentLevelIndex(), 10);
+    EXPECT_EQ(game::currentLevelIndex(), 10);
     eng::resetStatics();
 }
 

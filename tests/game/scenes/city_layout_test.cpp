@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(CityLayoutReading, TheShippedCityIsAFourByFourGridWithTrafficOnBothRingRoads) {
-    const CityLayout city = readCityLayout(test::readFile(sourceAssets() / kGamePlayCityFile), log);
+    const game::CityLayout city = game::readCityLayout(test::readFile(sourceAssets() / game::kGamePlayCityFile), log);
     EXPECT_TRUE(captured.lines().empty()) << captured.texts().front();
     EXPECT_EQ(city.streets.blocks, (std::array<int, 2>{4, 4}));
     EXPECT_EQ(city.traffic.cars, 24);
@@ -35,18 +35,18 @@ TEST_F(CityLayoutReading, TheShippedCityIsAFourByFourGridWithTrafficOnBothRingRo
 }
 
 TEST_F(CityLayoutReading, MissingSectionsKeepTheirDefaultsQuietly) {
-    const CityLayout city = readCityLayout(R"({"streets": {"blocks_x": 2}})", log);
+    const game::CityLayout city = game::readCityLayout(R"({"streets": {"blocks_x": 2}})", log);
     EXPECT_TRUE(captured.lines().empty());
     EXPECT_EQ(city.streets.blocks, (std::array<int, 2>{2, 4}));
-    EXPECT_FLOAT_EQ(city.buildings.height[1], CityLayout().buildings.height[1]);
+    EXPECT_FLOAT_EQ(city.buildings.height[1], game::CityLayout().buildings.height[1]);
     EXPECT_TRUE(city.traffic.lanes.empty());
 }
 
 TEST_F(CityLayoutReading, TextThatIsNotAJsonObjectGivesTheDefaultCityAndSaysSo) {
     for (const char* text : {"", "not json", "[1, 2]", "{\"ground\": "}) {
         captured.clear();
-        const CityLayout city = readCityLayout(text, log);
-        EXPECT_EQ(city.streets.blocks, CityLayout().streets.blocks) << text;
+        const game::CityLayout city = game::readCityLayout(text, log);
+        EXPECT_EQ(city.streets.blocks, game::CityLayout().streets.blocks) << text;
         ASSERT_EQ(captured.lines().size(), 1u) << text;
         EXPECT_EQ(captured.lines()[0].level, eng::LogLevel::Error);
         EXPECT_NE(captured.texts()[0].find("not a JSON object"), std::string::npos);
@@ -63,8 +63,8 @@ struct BadField {
 class BadCityField : public CityLayoutReading, public ::testing::WithParamInterface<BadField> {};
 
 TEST_P(BadCityField, IsNamedInOneLineAndTheDefaultIsKept) {
-    const CityLayout city = readCityLayout(GetParam().json, log);
-    const CityLayout defaults;
+    const game::CityLayout city = game::readCityLayout(GetParam().json, log);
+    const game::CityLayout defaults;
     ASSERT_EQ(captured.lines().size(), 1u);
     EXPECT_NE(captured.texts()[0].find(GetParam().named), std::string::npos) << captured.texts()[0];
     EXPECT_EQ(city.streets.blocks, defaults.streets.blocks);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::caseNames(&BadField::json));
 
 TEST_F(CityLayoutReading, ABadLaneIsLeftOutAndTheOthersDriven) {
-    const CityLayout city = readCityLayout(
+    const game::CityLayout city = game::readCityLayout(
         R"({"traffic": {"lanes": [{"points": [[0, 0, 0]]}, {"points": [[0, 0, 0], [10, 0, 0], [10, 0, 10]]}]}})", log);
     EXPECT_EQ(city.traffic.lanes.size(), 1u);
     EXPECT_EQ(captured.lines().size(), 1u);

@@ -36,7 +36,7 @@ protected:
         log.reset();
         runtime = makeRuntime(seed, std::move(assets));
         log = std::make_unique<eng::LogCapture>(runtime->log());
-        runtime->scenes().loadScene(kGamePlayScene);
+        runtime->scenes().loadScene(game::kGamePlayScene);
         runtime->step();
         scene = runtime->activeScene();
         controller = scene->findWithTag("controls")->getComponent<RoboTransformControler_Vorn17>();
@@ -52,7 +52,7 @@ protected:
         device.logToFile = false;
         options.device = std::move(device);
         auto made = std::make_unique<eng::Runtime>(std::move(options));
-        registerGameScenes(made->scenes());
+        game::registerGameScenes(made->scenes());
         return made;
     }
 

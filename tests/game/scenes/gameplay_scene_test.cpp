@@ -63,7 +63,7 @@ TEST_P(SceneForm, IsAPlayerObjectWithItsFlightComponentBodyColliderAndNozzle) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->name(), c.name);
     EXPECT_EQ(form->tag(), "Player");
-    EXPECT_NE(form->getComponent<FlightMotion>(), nullptr);
+    EXPECT_NE(form->getComponent<game::FlightMotion>(), nullptr);
     EXPECT_NE(form->getComponent<eng::RigidBody>(), nullptr);
     EXPECT_NE(form->getComponent<eng::Collider>(), nullptr);
     EXPECT_NE(form->findChild("rocketnozzle"), nullptr);
