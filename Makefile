@@ -39,7 +39,7 @@ build: configure
 
 # Configured again when the presets changed since, so a build folder picks up a preset's new settings.
 configure: deps
-	@[ $(BUILD_DIR)/CMakeCache.txt -nt CMakePresets.json ] || cmake --preset $(PRESET)
+	@[ $(BUILD_DIR)/build.ninja -nt CMakePresets.json ] || cmake --preset $(PRESET)
 
 deps:
 	@bash scripts/install-deps
