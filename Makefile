@@ -3,8 +3,14 @@
 PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 ARGS ?=
+# One compile job a core, at most 8, so builds side by side on a big machine leave each other room.
+JOBS ?= $(shell n=$$(nproc); echo $$(( n < 8 ? n : 8 )))
+# Given to every benchmark program, e.g. BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass.
+BENCH_ARGS ?=
+# CI's formatting check: the command goes here, and `make ci` runs it before any build.
+FORMAT_CHECK ?=
 
-.PHONY: play test build configure deps bench clean
+.PHONY: play test build configure deps bench ci install-check clean
 
 play: build
 	$(BUILD_DIR)/app/vorn17 $(ARGS)
@@ -13,14 +19,27 @@ test: build
 	ctest --preset $(PRESET)
 
 bench:
+	$(MAKE) build PRESET=bench
+	set -e; for b in build/bench/bench/bench_*; do "$$b" $(BENCH_ARGS); done
+
+# Everything CI checks (.ci/run): the suite in the debug, release and sanitizer builds, then the install.
+ci:
+	$(FORMAT_CHECK)
+	$(MAKE) test PRESET=dev
+	$(MAKE) test PRESET=release
+	$(MAKE) test PRESET=asan
+	$(MAKE) install-check
+
+install-check:
 	$(MAKE) build PRESET=release
-	for b in build/release/bench/bench_*; do "$$b"; done
+	bash scripts/install-check build/release
 
 build: configure
-	cmake --build --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
 
+# Configured again when the presets changed since, so a build folder picks up a preset's new settings.
 configure: deps
-	@test -f $(BUILD_DIR)/build.ninja || cmake --preset $(PRESET)
+	@[ $(BUILD_DIR)/build.ninja -nt CMakePresets.json ] || cmake --preset $(PRESET)
 
 deps:
 	@bash scripts/install-deps

@@ -14,6 +14,19 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 if(VORN17_TESTS)
   find_package(GTest REQUIRED)
 endif()
+# libmcrypt is the reference our cipher is checked and measured against, so only tests and benchmarks
+# need it. Debian ships it without a pkg-config file or CMake package: look for it by hand.
+if(VORN17_TESTS OR VORN17_BENCH)
+  find_path(MCRYPT_INCLUDE_DIR mcrypt.h)
+  find_library(MCRYPT_LIBRARY mcrypt)
+  if(NOT MCRYPT_INCLUDE_DIR OR NOT MCRYPT_LIBRARY)
+    message(FATAL_ERROR "libmcrypt not found (Debian package libmcrypt-dev); the tests and benchmarks need it")
+  endif()
+  add_library(Mcrypt::Mcrypt UNKNOWN IMPORTED)
+  set_target_properties(Mcrypt::Mcrypt PROPERTIES
+    IMPORTED_LOCATION "${MCRYPT_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${MCRYPT_INCLUDE_DIR}")
+endif()
 if(VORN17_BENCH)
   find_package(benchmark REQUIRED)
 endif()

@@ -1,6 +1,9 @@
-# Our own code builds with every warning as an error; libraries' headers come in as system headers.
+# Our own code always builds with every warning on. Whether a warning fails the build is the preset's
+# choice (CMAKE_COMPILE_WARNING_AS_ERROR): dev and asan, so CI, say yes; release and a plain
+# `cmake -B build` say no, so a newer compiler's new warning never stops a user's build.
+# Libraries' headers come in through imported targets, hence as system headers whose warnings are not ours.
 function(vorn17_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
 # vorn17_library(NAME DIR [LINKS targets...]): a static library of every .cpp directly in DIR.

@@ -13,6 +13,9 @@
 #ifndef VORN17_INSTALLED_ASSETS
 #define VORN17_INSTALLED_ASSETS "/usr/local/share/vorn17"
 #endif
+#ifndef VORN17_ASSETS_FROM_BINARY
+#define VORN17_ASSETS_FROM_BINARY "../share/vorn17"
+#endif
 #ifndef VORN17_SOURCE_ASSETS
 #define VORN17_SOURCE_ASSETS "assets"
 #endif
@@ -37,7 +40,17 @@ Paths::Paths(const PathsOptions& options, Log& log)
       persistent_(options.persistentDir.empty() ? defaultPersistent() : options.persistentDir) {}
 
 fs::path Paths::defaultPackaged() {
+    std::error_code ec;  // no /proc: an empty path, so only the built-in places are looked at
+    return defaultPackaged(fs::read_symlink("/proc/self/exe", ec));
+}
+
+fs::path Paths::defaultPackaged(const fs::path& executable) {
     std::error_code ec;
+    // An install finds its own folder wherever it was put, not only at the prefix it was configured for.
+    if (!executable.empty()) {
+        const fs::path beside = (executable.parent_path() / VORN17_ASSETS_FROM_BINARY).lexically_normal();
+        if (fs::is_directory(beside, ec)) return beside;
+    }
     const fs::path installed = VORN17_INSTALLED_ASSETS;
     if (fs::is_directory(installed, ec)) return installed;
     return VORN17_SOURCE_ASSETS;

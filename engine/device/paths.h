@@ -34,8 +34,11 @@ public:
     /// True when the persistent folder exists and can be written; creates it like `persistent()`.
     bool persistentWritable();
 
-    /// The packaged folder a build uses when nothing is given: the installed one, else the source tree's.
+    /// The packaged folder a build uses when nothing is given: share/vorn17 beside the running binary's
+    /// bin/, else the configured install prefix's, else the source tree's.
     static std::filesystem::path defaultPackaged();
+    /// The same for the binary at `executable` (empty when unknown).
+    static std::filesystem::path defaultPackaged(const std::filesystem::path& executable);
     /// The persistent folder used when nothing is given, from the environment.
     static std::filesystem::path defaultPersistent();
 

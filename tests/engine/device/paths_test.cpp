@@ -74,5 +74,16 @@ TEST(Paths, ThePackagedDefaultIsAFolderThatHoldsTheAssets) {
     EXPECT_TRUE(fs::exists(packaged / "vorn17.ini")) << packaged;
 }
 
+TEST(Paths, AnInstalledBinaryFindsThePackagedFolderBesideItWhereverItWasInstalled) {
+    test::TempDir prefix;
+    fs::create_directories(prefix / "bin");
+    const fs::path binary = prefix / "bin" / "vorn17";
+    const fs::path builtIn = eng::Paths::defaultPackaged(fs::path());
+    EXPECT_EQ(eng::Paths::defaultPackaged(binary), builtIn) << "nothing beside it: the built-in places";
+    fs::create_directories(prefix / "share" / "vorn17");
+    EXPECT_EQ(eng::Paths::defaultPackaged(binary), prefix / "share" / "vorn17");
+    EXPECT_NE(builtIn, prefix / "share" / "vorn17");
+}
+
 }  // namespace
 }  // namespace eng

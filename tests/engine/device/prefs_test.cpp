@@ -171,7 +171,7 @@ TEST_F(PrefsTest, ReadsReturnTheValueOnlyForTheTypeItWasWrittenWith) {
     for (bool reopen : {false, true}) {
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const TypeCase& c = cases[i];
-            const std::string key = "k" + std::to_string(i);
+            const std::string key = std::string("k").append(std::to_string(i));
             if (!reopen) {
                 eng::Prefs prefs(file(), log);
                 std::visit([&](const auto& v) {
