@@ -7,10 +7,8 @@ ARGS ?=
 JOBS ?= $(shell n=$$(nproc); echo $$(( n < 8 ? n : 8 )))
 # Given to every benchmark program, e.g. BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass.
 BENCH_ARGS ?=
-# CI's formatting check: the command goes here, and `make ci` runs it before any build.
-FORMAT_CHECK ?=
 
-.PHONY: play test build configure deps bench ci install-check clean
+.PHONY: play test build configure deps bench ci format format-check install-check clean
 
 play: build
 	$(BUILD_DIR)/app/vorn17 $(ARGS)
@@ -22,13 +20,20 @@ bench:
 	$(MAKE) build PRESET=bench
 	set -e; for b in build/bench/bench/bench_*; do "$$b" $(BENCH_ARGS); done
 
-# Everything CI checks (.ci/run): the suite in the debug, release and sanitizer builds, then the install.
-ci:
-	$(FORMAT_CHECK)
+# Everything CI checks (.ci/run): the formatting, the suite in the debug, release and sanitizer builds with
+# names that stay put, then the install.
+ci: format-check
 	$(MAKE) test PRESET=dev
+	bash tests/check_test_names.sh build/dev
 	$(MAKE) test PRESET=release
 	$(MAKE) test PRESET=asan
 	$(MAKE) install-check
+
+format: deps
+	bash scripts/check-format --fix
+
+format-check: deps
+	bash scripts/check-format
 
 install-check:
 	$(MAKE) build PRESET=release

@@ -48,10 +48,12 @@ int runWindow(app::CommandLine& line) {
     if (line.level) app::gameHooks().setLevel(*line.level);
     eng::Paths& paths = runtime->device().paths();
     try {
-        app::DesktopApp window(*runtime, app::DesktopSettings::load(paths.persistent(), paths.packaged(), runtime->log()));
+        app::DesktopApp window(*runtime,
+                               app::DesktopSettings::load(paths.persistent(), paths.packaged(), runtime->log()));
         return window.run(*start);
     } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "vorn17: cannot open the window: %s (--headless --script FILE plays without one)\n", e.what());
+        std::fprintf(stderr, "vorn17: cannot open the window: %s (--headless --script FILE plays without one)\n",
+                     e.what());
         return 1;
     }
 }

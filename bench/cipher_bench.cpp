@@ -18,8 +18,8 @@ constexpr std::string_view kPass = "Bench0Phrase1234";
 std::string document(std::size_t bytes) {
     std::string xml = "<Root>";
     for (int i = 1; xml.size() + 120 < bytes; ++i) {
-        xml += "<IDs NativePopupCount=\"1\" Package1=\"http://127.0.0.1:8080/com.maker.game" +
-               std::to_string(i) + ".png\" DN=\"Maker\"/>";
+        xml += "<IDs NativePopupCount=\"1\" Package1=\"http://127.0.0.1:8080/com.maker.game" + std::to_string(i) +
+               ".png\" DN=\"Maker\"/>";
     }
     xml += "</Root>";
     xml.resize(bytes, ' ');

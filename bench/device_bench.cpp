@@ -36,7 +36,8 @@ BENCHMARK(BM_PrefsCommittedWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_PrefsCachedRead(benchmark::State& state) {
     TempPrefs store;
-    for (const char* key : {"LevelOpen", "Tank1", "Tank2", "Coins", "ConsentAd", "Diamonds"}) store.prefs->setInt(key, 1);
+    for (const char* key : {"LevelOpen", "Tank1", "Tank2", "Coins", "ConsentAd", "Diamonds"})
+        store.prefs->setInt(key, 1);
     for (auto _ : state) benchmark::DoNotOptimize(store.prefs->getInt("Tank2"));
     state.SetItemsProcessed(state.iterations());
 }

@@ -41,7 +41,8 @@ void buildBuildings(eng::Scene& scene) {
     for (int i = 0; i < kGrid * kGrid; ++i) {
         eng::Object* b = scene.createObject("building " + std::to_string(i));
         const float height = 10.0f + static_cast<float>((i * 37) % 40);
-        b->transform().setPosition({(i % kGrid) * kSpacing + kSpacing / 2, height / 2, (i / kGrid) * kSpacing + kSpacing / 2});
+        b->transform().setPosition(
+            {(i % kGrid) * kSpacing + kSpacing / 2, height / 2, (i / kGrid) * kSpacing + kSpacing / 2});
         b->addComponent<eng::BoxCollider>(Vec3{30, height, 30});
     }
 }

@@ -18,7 +18,8 @@ std::size_t slot(Action a) { return static_cast<std::size_t>(a); }
 
 }  // namespace
 
-ActionInput::ActionInput(eng::Runtime& runtime, const DesktopSettings& settings) : runtime_(runtime), settings_(settings) {}
+ActionInput::ActionInput(eng::Runtime& runtime, const DesktopSettings& settings)
+    : runtime_(runtime), settings_(settings) {}
 
 eng::Button* ActionInput::findButton(Action action) const {
     const eng::Scene* scene = runtime_.activeScene();
@@ -72,7 +73,8 @@ void ActionInput::release(Action action) {
 
 void ActionInput::tapNextForm() {
     for (std::size_t step = 1; step <= kForms.size(); ++step) {
-        const auto next = static_cast<std::size_t>((lastForm_ + static_cast<int>(step)) % static_cast<int>(kForms.size()));
+        const auto next =
+            static_cast<std::size_t>((lastForm_ + static_cast<int>(step)) % static_cast<int>(kForms.size()));
         if (findButton(kForms[next])) {
             press(kForms[next]);
             release(kForms[next]);

@@ -4,8 +4,8 @@
 
 namespace app {
 
-void AudioMixer::start(Owner owner, std::shared_ptr<const SoundData> data, float volume, bool loop, SoundChannel channel,
-                       bool clip) {
+void AudioMixer::start(Owner owner, std::shared_ptr<const SoundData> data, float volume, bool loop,
+                       SoundChannel channel, bool clip) {
     if (clip) std::erase_if(voices_, [&](const Voice& v) { return v.owner == owner && v.clip; });
     if (!data || data->frames() == 0) return;
     voices_.push_back({owner, std::move(data), 0, volume, loop, channel, clip});

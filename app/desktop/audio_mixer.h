@@ -31,7 +31,8 @@ public:
 
     /// Starts `data` from its beginning. A `clip` voice is the one sound `play` gives a source: it
     /// replaces the source's earlier clip voice; other voices (one-shots) overlap freely.
-    void start(Owner owner, std::shared_ptr<const SoundData> data, float volume, bool loop, SoundChannel channel, bool clip);
+    void start(Owner owner, std::shared_ptr<const SoundData> data, float volume, bool loop, SoundChannel channel,
+               bool clip);
     /// Stops every voice of `owner`.
     void stop(Owner owner);
     /// Sets the volume and looping of `owner`'s clip voice (what the source says this frame). A voice

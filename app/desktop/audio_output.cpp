@@ -33,7 +33,7 @@ private:
 
 SoundChannel channelOf(const eng::AudioClip& clip) {
     return clip.path.starts_with("music/") || clip.path.find("/music/") != std::string::npos ? SoundChannel::Music
-                                                                                               : SoundChannel::Effects;
+                                                                                             : SoundChannel::Effects;
 }
 
 }  // namespace
@@ -143,11 +143,13 @@ std::shared_ptr<const SoundData> AudioOutput::load(const eng::AudioClip& clip) {
     }
     SDL_AudioCVT convert;
     if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate_) < 0) {
-        runtime_.log().warning("Desktop: the sound " + file.string() + " has a format we cannot play (" + SDL_GetError() + ")");
+        runtime_.log().warning("Desktop: the sound " + file.string() + " has a format we cannot play (" +
+                               SDL_GetError() + ")");
         SDL_FreeWAV(buffer);
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(convert.len_mult, 1)));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length) *
+                                    static_cast<std::size_t>(std::max(convert.len_mult, 1)));
     std::memcpy(bytes.data(), buffer, length);
     SDL_FreeWAV(buffer);
     convert.buf = bytes.data();

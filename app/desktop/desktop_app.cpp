@@ -69,8 +69,9 @@ DesktopApp::DesktopApp(eng::Runtime& runtime, DesktopSettings settings)
         runtime_.log().warning(std::string("Desktop: no gamepads (") + SDL_GetError() + ")");
     renderConnection_ = runtime_.render.connect([this] { draw(); });
     if (runtime_.hasDevice()) quitConnection_ = runtime_.device().app().quitting().connect([this] { quit_ = true; });
-    runtime_.log().info(std::string("Desktop: window open, ") + (window_->vsync() ? "vsync on" : "vsync off") +
-                        (settings_.frameCap > 0 ? ", at most " + std::to_string(settings_.frameCap) + " frames a second" : ""));
+    runtime_.log().info(
+        std::string("Desktop: window open, ") + (window_->vsync() ? "vsync on" : "vsync off") +
+        (settings_.frameCap > 0 ? ", at most " + std::to_string(settings_.frameCap) + " frames a second" : ""));
 }
 
 DesktopApp::~DesktopApp() {
@@ -97,7 +98,8 @@ bool DesktopApp::frame(double seconds) {
     actions_.update(pointer_.dragsStick());
     runtime_.stepMeasured(seconds);  // draws through the render hook, after the frame's lateUpdate
     audio_->update();
-    lastWorkSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastWorkSeconds_ =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
     counter_.add(seconds, lastWorkSeconds_);
     window_->swap();
     return !quit_;
@@ -112,9 +114,11 @@ void DesktopApp::draw() {
         char text[64];
         std::snprintf(text, sizeof text, "%.0f fps  %.1f ms", counter_.fps(), counter_.workMilliseconds());
         const UiDrawContext context = renderer_->overlayContext(width, height);
-        const eng::Rect box{eng::RectTransform::kReferenceWidth - 214, eng::RectTransform::kReferenceHeight - 38, 206, 30};
+        const eng::Rect box{eng::RectTransform::kReferenceWidth - 214, eng::RectTransform::kReferenceHeight - 38, 206,
+                            30};
         overlay.push_back({box, {0, 0, 1, 1}, {0, 0, 0, 0.6f}, nullptr});
-        appendLabel(overlay, context, text, 18, {box.x + 10, box.y + 3, box.width - 20, box.height - 6}, {1, 1, 0.6f, 1});
+        appendLabel(overlay, context, text, 18, {box.x + 10, box.y + 3, box.width - 20, box.height - 6},
+                    {1, 1, 0.6f, 1});
     }
     const auto pressed = pointer_.pressed();
     renderer_->render(runtime_.activeScene(), width, height, &pressed, overlay);
@@ -168,14 +172,16 @@ void DesktopApp::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                pointer_.up(PointerInput::kMouse, toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                pointer_.up(PointerInput::kMouse,
+                            toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             // Fingers come in fractions of the window.
             window_->size(width, height);
-            const auto p = toCanvas(event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height));
+            const auto p =
+                toCanvas(event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height));
             const std::int64_t id = event.tfinger.fingerId;
             if (event.type == SDL_FINGERUP) {
                 pointer_.up(id, p);
@@ -200,7 +206,8 @@ void DesktopApp::handle(const SDL_Event& event) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            for (Action a : bindings_.forButton(event.cbutton.button)) onAction(a, event.type == SDL_CONTROLLERBUTTONDOWN);
+            for (Action a : bindings_.forButton(event.cbutton.button))
+                onAction(a, event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (SDL_GameController* c = SDL_GameControllerFromInstanceID(event.caxis.which)) onControllerAxis(c);

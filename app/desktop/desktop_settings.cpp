@@ -16,13 +16,12 @@ namespace app {
 namespace {
 
 constexpr std::array<std::string_view, kActionCount> kActionNames{
-    "stick_up",  "stick_down", "stick_left", "stick_right", "handbrake",       "fire",
-    "fly",       "hover",      "form_robot", "form_car",    "form_bike",       "form_helicopter",
-    "form_plane", "next_form", "pause",      "screenshot",  "fps_overlay",     "fullscreen"};
+    "stick_up",   "stick_down", "stick_left", "stick_right", "handbrake",   "fire",
+    "fly",        "hover",      "form_robot", "form_car",    "form_bike",   "form_helicopter",
+    "form_plane", "next_form",  "pause",      "screenshot",  "fps_overlay", "fullscreen"};
 
 using eng::ini::parseBool;
 using eng::ini::parseList;
-
 
 template <class T>
 std::optional<T> parseNumber(std::string_view v) {
@@ -77,16 +76,27 @@ std::string_view actionName(Action action) { return kActionNames[static_cast<std
 DesktopSettings DesktopSettings::defaults() {
     DesktopSettings s;
     using A = Action;
-    s.keys = {{A::StickUp, {"W", "Up"}},         {A::StickDown, {"S", "Down"}},   {A::StickLeft, {"A", "Left"}},
-              {A::StickRight, {"D", "Right"}},   {A::Handbrake, {"Left Shift"}},  {A::Fire, {"Space"}},
-              {A::Fly, {"F"}},                   {A::Hover, {"H"}},               {A::FormRobot, {"1"}},           {A::FormCar, {"2"}},
-              {A::FormBike, {"3"}},              {A::FormHelicopter, {"4"}},      {A::FormPlane, {"5"}},
-              {A::NextForm, {"Tab"}},            {A::Pause, {"Escape"}},          {A::Screenshot, {"F12"}},
-              {A::FpsOverlay, {"F3"}},           {A::Fullscreen, {"F11"}}};
-    s.gamepad = {{A::Fire, {"a"}},         {A::Fly, {"b"}},           {A::Hover, {"leftshoulder"}},
-                 {A::FormRobot, {"x"}},
-                 {A::NextForm, {"y"}},     {A::Pause, {"start"}},     {A::Handbrake, {"rightshoulder"}},
-                 {A::FpsOverlay, {"back"}}};
+    s.keys = {{A::StickUp, {"W", "Up"}},
+              {A::StickDown, {"S", "Down"}},
+              {A::StickLeft, {"A", "Left"}},
+              {A::StickRight, {"D", "Right"}},
+              {A::Handbrake, {"Left Shift"}},
+              {A::Fire, {"Space"}},
+              {A::Fly, {"F"}},
+              {A::Hover, {"H"}},
+              {A::FormRobot, {"1"}},
+              {A::FormCar, {"2"}},
+              {A::FormBike, {"3"}},
+              {A::FormHelicopter, {"4"}},
+              {A::FormPlane, {"5"}},
+              {A::NextForm, {"Tab"}},
+              {A::Pause, {"Escape"}},
+              {A::Screenshot, {"F12"}},
+              {A::FpsOverlay, {"F3"}},
+              {A::Fullscreen, {"F11"}}};
+    s.gamepad = {
+        {A::Fire, {"a"}},     {A::Fly, {"b"}},       {A::Hover, {"leftshoulder"}},      {A::FormRobot, {"x"}},
+        {A::NextForm, {"y"}}, {A::Pause, {"start"}}, {A::Handbrake, {"rightshoulder"}}, {A::FpsOverlay, {"back"}}};
     s.buttons = {{A::StickUp, {"press(throttle)"}},
                  {A::StickDown, {"press(brake)"}},
                  {A::StickLeft, {"press(left)"}},
@@ -114,7 +124,9 @@ DesktopSettings DesktopSettings::parse(std::string_view text, std::string_view s
                 log.warning(entry.at + "unknown action " + entry.key + "; line skipped");
                 return;
             }
-            auto& table = section == "keys" ? settings.keys : section == "gamepad" ? settings.gamepad : settings.buttons;
+            auto& table = section == "keys"      ? settings.keys
+                          : section == "gamepad" ? settings.gamepad
+                                                 : settings.buttons;
             table[*action] = parseList(entry.value);
             return;
         }
@@ -127,8 +139,8 @@ DesktopSettings DesktopSettings::parse(std::string_view text, std::string_view s
     return settings;
 }
 
-DesktopSettings DesktopSettings::load(const std::filesystem::path& persistentDir, const std::filesystem::path& packagedDir,
-                                      eng::Log& log) {
+DesktopSettings DesktopSettings::load(const std::filesystem::path& persistentDir,
+                                      const std::filesystem::path& packagedDir, eng::Log& log) {
     for (const std::filesystem::path& file : {persistentDir / kFileName, packagedDir / kFileName}) {
         std::ifstream in(file, std::ios::binary);
         if (!in) continue;

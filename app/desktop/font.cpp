@@ -83,7 +83,8 @@ FontAtlas Font::make(int pixelSize) const {
         bitmap.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
         stbtt_pack_context context;
         if (!stbtt_PackBegin(&context, bitmap.data(), side, side, 0, 1, nullptr)) continue;
-        const int fitted = stbtt_PackFontRanges(&context, data_.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+        const int fitted =
+            stbtt_PackFontRanges(&context, data_.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
         stbtt_PackEnd(&context);
         if (fitted || side >= 4096) break;
     }
@@ -92,7 +93,8 @@ FontAtlas Font::make(int pixelSize) const {
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             // The packer writes the top row first; textures keep the bottom row first.
-            const unsigned char alpha = bitmap[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)];
+            const unsigned char alpha =
+                bitmap[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)];
             texture->setPixel(x, side - 1 - y, {255, 255, 255, alpha});
         }
     atlas.texture = std::move(texture);
@@ -113,7 +115,11 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
             out.push_back(0xFFFD);
             ++i;

@@ -28,7 +28,8 @@ bool Frustum::mayContain(eng::Vec3 centre, float radius) const {
 float largestScale(const Mat4& m) {
     float largest = 0;
     for (int c = 0; c < 3; ++c)
-        largest = std::max(largest, std::sqrt(m.at(0, c) * m.at(0, c) + m.at(1, c) * m.at(1, c) + m.at(2, c) * m.at(2, c)));
+        largest =
+            std::max(largest, std::sqrt(m.at(0, c) * m.at(0, c) + m.at(1, c) * m.at(1, c) + m.at(2, c) * m.at(2, c)));
     return largest;
 }
 

@@ -44,11 +44,31 @@ inline void deleteFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
 inline void deleteRenderbuffer(GLuint id) { glDeleteRenderbuffers(1, &id); }
 inline void deleteProgram(GLuint id) { glDeleteProgram(id); }
 
-inline GLuint genBuffer() { GLuint id = 0; glGenBuffers(1, &id); return id; }
-inline GLuint genVertexArray() { GLuint id = 0; glGenVertexArrays(1, &id); return id; }
-inline GLuint genTexture() { GLuint id = 0; glGenTextures(1, &id); return id; }
-inline GLuint genFramebuffer() { GLuint id = 0; glGenFramebuffers(1, &id); return id; }
-inline GLuint genRenderbuffer() { GLuint id = 0; glGenRenderbuffers(1, &id); return id; }
+inline GLuint genBuffer() {
+    GLuint id = 0;
+    glGenBuffers(1, &id);
+    return id;
+}
+inline GLuint genVertexArray() {
+    GLuint id = 0;
+    glGenVertexArrays(1, &id);
+    return id;
+}
+inline GLuint genTexture() {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    return id;
+}
+inline GLuint genFramebuffer() {
+    GLuint id = 0;
+    glGenFramebuffers(1, &id);
+    return id;
+}
+inline GLuint genRenderbuffer() {
+    GLuint id = 0;
+    glGenRenderbuffers(1, &id);
+    return id;
+}
 }  // namespace gl
 
 using GlBuffer = GlHandle<gl::deleteBuffer>;

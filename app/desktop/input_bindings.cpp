@@ -23,7 +23,8 @@ void bindAll(std::map<int, std::vector<Action>>& table, const std::map<Action, s
         for (const std::string& name : list) {
             const int c = code(name.c_str());
             if (c == invalid) {
-                log.warning("Desktop: no " + std::string(what) + " named \"" + name + "\" (for " + std::string(actionName(action)) + ")");
+                log.warning("Desktop: no " + std::string(what) + " named \"" + name + "\" (for " +
+                            std::string(actionName(action)) + ")");
                 continue;
             }
             table[c].push_back(action);
@@ -31,11 +32,13 @@ void bindAll(std::map<int, std::vector<Action>>& table, const std::map<Action, s
 }
 
 InputBindings::InputBindings(const DesktopSettings& settings, eng::Log& log) {
-    bindAll(keys_, settings.keys, [](const char* n) { return static_cast<int>(SDL_GetScancodeFromName(n)); },
-            SDL_SCANCODE_UNKNOWN, "key", log);
-    bindAll(buttons_, settings.gamepad,
-            [](const char* n) { return static_cast<int>(SDL_GameControllerGetButtonFromString(n)); },
-            SDL_CONTROLLER_BUTTON_INVALID, "gamepad button", log);
+    bindAll(
+        keys_, settings.keys, [](const char* n) { return static_cast<int>(SDL_GetScancodeFromName(n)); },
+        SDL_SCANCODE_UNKNOWN, "key", log);
+    bindAll(
+        buttons_, settings.gamepad,
+        [](const char* n) { return static_cast<int>(SDL_GameControllerGetButtonFromString(n)); },
+        SDL_CONTROLLER_BUTTON_INVALID, "gamepad button", log);
 }
 
 const std::vector<Action>& InputBindings::forKey(int scancode) const { return lookUp(keys_, scancode); }

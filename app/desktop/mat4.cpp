@@ -46,8 +46,10 @@ Mat4 Mat4::view(eng::Vec3 position, eng::Quat rotation) {
     const eng::Vec3 y = rotation * eng::Vec3::up();
     const eng::Vec3 z = rotation * eng::Vec3::forward();
     Mat4 r;
+    // clang-format off
     r.m = {x.x, y.x, z.x, 0, x.y, y.y, z.y, 0, x.z, y.z, z.z, 0,
            -eng::dot(x, position), -eng::dot(y, position), -eng::dot(z, position), 1};
+    // clang-format on
     return r;
 }
 

@@ -104,7 +104,8 @@ MeshGeometry sphere() {
 
 void MeshGeometry::addTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, eng::Vec3 outward) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    const bool clockwiseFromOutside = eng::dot(eng::cross(b.position - a.position, c.position - a.position), outward) >= 0;
+    const bool clockwiseFromOutside =
+        eng::dot(eng::cross(b.position - a.position, c.position - a.position), outward) >= 0;
     vertices.push_back(a);
     vertices.push_back(clockwiseFromOutside ? b : c);
     vertices.push_back(clockwiseFromOutside ? c : b);

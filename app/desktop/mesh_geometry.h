@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/media/mesh.h"
 #include "engine/math/vec3.h"
+#include "engine/media/mesh.h"
 
 namespace app {
 

@@ -23,8 +23,8 @@ OffscreenTarget::OffscreenTarget(int width, int height)
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error("an offscreen framebuffer of " + std::to_string(width) + " x " + std::to_string(height) +
-                                 " is not complete (status " + std::to_string(status) + ")");
+        throw std::runtime_error("an offscreen framebuffer of " + std::to_string(width) + " x " +
+                                 std::to_string(height) + " is not complete (status " + std::to_string(status) + ")");
 }
 
 void OffscreenTarget::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id()); }
@@ -43,7 +43,8 @@ std::vector<std::uint8_t> readFramebuffer(int width, int height) {
 
 std::string writePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba) {
     const std::size_t row = static_cast<std::size_t>(width) * 4;
-    if (width <= 0 || height <= 0 || rgba.size() != row * static_cast<std::size_t>(height)) return "no picture to write";
+    if (width <= 0 || height <= 0 || rgba.size() != row * static_cast<std::size_t>(height))
+        return "no picture to write";
     // PNG rows run top first.
     std::vector<std::uint8_t> flipped(rgba.size());
     for (int y = 0; y < height; ++y)

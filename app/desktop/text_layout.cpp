@@ -45,8 +45,8 @@ std::vector<Line> breakLines(const std::vector<Letter>& letters, float maxWidth)
             continue;
         }
         if (isSpace(letters[i].c)) lastSpace = i;
-        if (measure(lineStart, i + 1) > maxWidth + 0.01f && !isSpace(letters[i].c) && lastSpace != std::string_view::npos &&
-            lastSpace > lineStart) {
+        if (measure(lineStart, i + 1) > maxWidth + 0.01f && !isSpace(letters[i].c) &&
+            lastSpace != std::string_view::npos && lastSpace > lineStart) {
             spans.emplace_back(lineStart, lastSpace);
             lineStart = lastSpace + 1;
             lastSpace = std::string_view::npos;
@@ -60,7 +60,8 @@ std::vector<Line> breakLines(const std::vector<Letter>& letters, float maxWidth)
         auto [from, to] = spans[l];
         // Spaces at the end of a wrapped line take no room, so the line aligns on its last word.
         while (to > from && isSpace(letters[to - 1].c)) --to;
-        line.letters.assign(letters.begin() + static_cast<std::ptrdiff_t>(from), letters.begin() + static_cast<std::ptrdiff_t>(to));
+        line.letters.assign(letters.begin() + static_cast<std::ptrdiff_t>(from),
+                            letters.begin() + static_cast<std::ptrdiff_t>(to));
         line.width = measure(from, to);
     }
     return lines;
@@ -96,14 +97,15 @@ float verticalFraction(eng::TextAnchor a) {
 std::vector<PlacedGlyph> layoutText(Font& font, std::string_view text, const TextStyle& style, const eng::Rect& box,
                                     float pixelScale) {
     if (pixelScale <= 0) return {};
-    const std::vector<eng::TextRun> runs =
-        style.richText ? eng::splitSizeMarkup(text, style.fontSize)
-                       : std::vector<eng::TextRun>{{std::string(text), style.fontSize}};
+    const std::vector<eng::TextRun> runs = style.richText
+                                               ? eng::splitSizeMarkup(text, style.fontSize)
+                                               : std::vector<eng::TextRun>{{std::string(text), style.fontSize}};
 
     std::vector<Letter> letters;
     for (const eng::TextRun& run : runs) {
         if (run.fontSize <= 0) continue;
-        const FontAtlas& atlas = font.atlas(static_cast<int>(std::lround(static_cast<float>(run.fontSize) * pixelScale)));
+        const FontAtlas& atlas =
+            font.atlas(static_cast<int>(std::lround(static_cast<float>(run.fontSize) * pixelScale)));
         for (char32_t c : decodeUtf8(run.text)) {
             if (c == U'\r') continue;
             const Glyph* g = c == U'\n' ? nullptr : atlas.glyph(c);
@@ -113,7 +115,9 @@ std::vector<PlacedGlyph> layoutText(Font& font, std::string_view text, const Tex
     std::vector<Line> lines = breakLines(letters, box.width);
 
     float blockHeight = 0;
-    const float baseHeight = font.atlas(static_cast<int>(std::lround(static_cast<float>(style.fontSize) * pixelScale))).lineHeight() / pixelScale;
+    const float baseHeight =
+        font.atlas(static_cast<int>(std::lround(static_cast<float>(style.fontSize) * pixelScale))).lineHeight() /
+        pixelScale;
     for (Line& line : lines) {
         for (const Letter& l : line.letters) {
             line.ascent = std::max(line.ascent, l.atlas->ascent / pixelScale);
@@ -136,8 +140,8 @@ std::vector<PlacedGlyph> layoutText(Font& font, std::string_view text, const Tex
         for (const Letter& l : line.letters) {
             if (const Glyph* g = l.atlas->glyph(l.c); g && g->x1 > g->x0) {
                 // Glyph boxes are in pixels with y down from the baseline; the canvas has y up.
-                placed.push_back({{penX + g->x0 / pixelScale, baseline - g->y1 / pixelScale, (g->x1 - g->x0) / pixelScale,
-                                   (g->y1 - g->y0) / pixelScale},
+                placed.push_back({{penX + g->x0 / pixelScale, baseline - g->y1 / pixelScale,
+                                   (g->x1 - g->x0) / pixelScale, (g->y1 - g->y0) / pixelScale},
                                   {g->u0, g->v0, g->u1 - g->u0, g->v1 - g->v0},
                                   l.atlas->texture});
             }

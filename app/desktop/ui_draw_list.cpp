@@ -51,8 +51,10 @@ eng::Color buttonTint(const eng::Button* button, const UiDrawContext& context) {
     return eng::Color::white();
 }
 
-void appendImage(std::vector<UiQuad>& out, const eng::Image& image, const eng::Rect& rect, const UiDrawContext& context) {
-    UiQuad quad{rect, {0, 0, 1, 1}, tinted(image.color, buttonTint(image.getComponent<eng::Button>(), context)), nullptr};
+void appendImage(std::vector<UiQuad>& out, const eng::Image& image, const eng::Rect& rect,
+                 const UiDrawContext& context) {
+    UiQuad quad{
+        rect, {0, 0, 1, 1}, tinted(image.color, buttonTint(image.getComponent<eng::Button>(), context)), nullptr};
     if (const auto& sprite = image.sprite) {
         const auto& texture = sprite->texture();
         const eng::Rect r = sprite->rect();
@@ -68,7 +70,9 @@ void appendSlider(std::vector<UiQuad>& out, const eng::Slider& slider, const eng
     const float inset = std::min({kSliderInset, rect.width / 4, rect.height / 4});
     const float inner = rect.width - 2 * inset;
     const float filled = inner * slider.normalizedValue();
-    if (filled > 0) out.push_back({{rect.x + inset, rect.y + inset, filled, rect.height - 2 * inset}, {0, 0, 1, 1}, kSliderFill, nullptr});
+    if (filled > 0)
+        out.push_back(
+            {{rect.x + inset, rect.y + inset, filled, rect.height - 2 * inset}, {0, 0, 1, 1}, kSliderFill, nullptr});
 }
 
 void appendKnob(std::vector<UiQuad>& out, const plat::VirtualJoystick& stick, const eng::Rect& rect) {

@@ -65,7 +65,8 @@ int UiRenderer::draw(const std::vector<UiQuad>& quads) {
         vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
     }
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
 
     program_.use();
     const Mat4 projection = Mat4::ortho(eng::RectTransform::kReferenceWidth, eng::RectTransform::kReferenceHeight);
@@ -81,7 +82,8 @@ int UiRenderer::draw(const std::vector<UiQuad>& quads) {
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const std::size_t end = i + 1 < runs.size() ? runs[i + 1].second : quads.size();
         glBindTexture(GL_TEXTURE_2D, runs[i].first);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs[i].second * 6), static_cast<GLsizei>((end - runs[i].second) * 6));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs[i].second * 6),
+                     static_cast<GLsizei>((end - runs[i].second) * 6));
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);

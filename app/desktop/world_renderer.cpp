@@ -49,7 +49,8 @@ SurfaceStyle WorldRenderer::styleOf(const std::string& shader) {
     if (shader == eng::kUnlitShader) return SurfaceStyle::Unlit;
     if (shader == eng::kSpriteShader) return SurfaceStyle::Sprite;
     if (unknownShaders_.insert(shader).second)
-        log_.warning("Renderer: no shader '" + shader + "'; materials naming it are drawn with " + eng::kStandardShader);
+        log_.warning("Renderer: no shader '" + shader + "'; materials naming it are drawn with " +
+                     eng::kStandardShader);
     return SurfaceStyle::Lit;
 }
 
@@ -90,8 +91,8 @@ void WorldRenderer::addSprite(const eng::Object& object, const Mat4& world, cons
     const eng::Vec2 size = sprite.worldSize();
     const eng::Vec2 pivot = sprite.pivot();
     // The unit quad, scaled to the sprite's size and shifted so that its pivot sits on the object.
-    const Mat4 placed = world * Mat4::trs({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0}, eng::Quat::identity(),
-                                          {size.x, size.y, 1});
+    const Mat4 placed = world * Mat4::trs({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0},
+                                          eng::Quat::identity(), {size.x, size.y, 1});
     Instance instance{};
     std::copy(placed.m.begin(), placed.m.end(), instance.model);
     const eng::Color c = tinted(renderer->color, renderer->material.color);
@@ -100,9 +101,9 @@ void WorldRenderer::addSprite(const eng::Object& object, const Mat4& world, cons
     const eng::Rect r = sprite.rect();
     const auto w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
     blendedDraws_.push_back({{&meshes_.quad(), textures_.get(texture), SurfaceStyle::Sprite},
-                        instance,
-                        {r.x / w, r.y / h, r.width / w, r.height / h},
-                        eng::distance(placed.transformPoint({}), view.eye)});
+                             instance,
+                             {r.x / w, r.y / h, r.width / w, r.height / h},
+                             eng::distance(placed.transformPoint({}), view.eye)});
 }
 
 WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
@@ -126,11 +127,13 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
     order_.clear();
     for (auto& [key, placed] : batches_) {
         if (placed.empty()) continue;
-        std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.distance < b.distance; });
+        std::sort(placed.begin(), placed.end(),
+                  [](const Placed& a, const Placed& b) { return a.distance < b.distance; });
         order_.emplace_back(placed.front().distance, &key);
     }
     std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::sort(blendedDraws_.begin(), blendedDraws_.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+    std::sort(blendedDraws_.begin(), blendedDraws_.end(),
+              [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
 
     // Every instance of the frame goes up in one buffer; each draw points into its part of it.
     upload_.clear();
@@ -139,7 +142,8 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
     const std::size_t firstBlended = upload_.size();
     for (const Blended& b : blendedDraws_) upload_.push_back(b.instance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data(),
+                 GL_STREAM_DRAW);
 
     const eng::Color horizon = mix(camera->backgroundColor, eng::Color::white(), 0.6f);
     const float fogDensity = kFogAtFarPlane / std::max(camera->farClipPlane, 1.0f);
@@ -177,7 +181,8 @@ void WorldRenderer::drawOpaque(WorldStats& stats) {
         key->mesh->closed ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
         setMaterial(opaque_, *key);
         bindInstances(first);
-        glDrawElementsInstanced(GL_TRIANGLES, key->mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+        glDrawElementsInstanced(GL_TRIANGLES, key->mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(count));
         first += count;
         ++stats.drawCalls;
         stats.instances += static_cast<int>(count);
@@ -218,8 +223,8 @@ void WorldRenderer::bindInstances(std::size_t first) {
     glVertexAttribDivisor(kAttribColor, 1);
 }
 
-void WorldRenderer::setSurfaceUniforms(const GlProgram& program, const Mat4& viewProjection, eng::Vec3 eye, float fogDensity,
-                                       eng::Color fogColor) {
+void WorldRenderer::setSurfaceUniforms(const GlProgram& program, const Mat4& viewProjection, eng::Vec3 eye,
+                                       float fogDensity, eng::Color fogColor) {
     glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
     glUniform4f(program.uniform("uUvRect"), 0, 0, 1, 1);
     glUniform1i(program.uniform("uTexture"), 0);

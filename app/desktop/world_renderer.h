@@ -97,7 +97,7 @@ private:
     GlProgram sky_;
     GlVertexArray skyVao_;
     GlBuffer instanceBuffer_;
-    std::map<BatchKey, std::vector<Placed>> batches_;  // kept between frames for their capacity
+    std::map<BatchKey, std::vector<Placed>> batches_;       // kept between frames for their capacity
     std::vector<std::pair<float, const BatchKey*>> order_;  // batches by their nearest instance
     std::vector<Blended> blendedDraws_;
     std::vector<Instance> upload_;

@@ -5,8 +5,8 @@
 #include <limits>
 #include <sstream>
 
-#include "app/driver/scene_input.h"
 #include "app/desktop/screenshooter.h"
+#include "app/driver/scene_input.h"
 #include "app/driver/state_dump.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -50,8 +50,9 @@ void HeadlessDriver::observe() {
     for (const eng::LogLine& line : log.setUpLines()) traceLine(line);  // frame 0: before the run began
     connections_.push_back(log.addSink(traceLine));
 
-    watch(connections_, runtime_.clock().timeScaleChanged,
-          [this](float value) { trace_.write("timescale", {{"value", value}}); });
+    watch(connections_, runtime_.clock().timeScaleChanged, [this](float value) {
+        trace_.write("timescale", {{"value", value}});
+    });
     watch(connections_, runtime_.scenes().sceneLoaded, [this](eng::Scene* scene) {
         trace_.write("scene", {{"event", "loaded"}, {"index", scene->buildIndex()}, {"name", scene->name()}});
     });
@@ -71,7 +72,9 @@ void HeadlessDriver::observe() {
         }
         trace_.write("http", fields);
     });
-    watch(connections_, device.links().opened(), [this](const std::string& url) { trace_.write("link", {{"url", url}}); });
+    watch(connections_, device.links().opened(), [this](const std::string& url) {
+        trace_.write("link", {{"url", url}});
+    });
     watch(connections_, device.feedbackMailPlugin().instance().sent(), [this](const eng::FeedbackMail& mail) {
         trace_.write("mail", {{"productName", mail.productName},
                               {"packageName", mail.packageName},
@@ -85,13 +88,15 @@ void HeadlessDriver::observe() {
 
     if (auto* media = runtime_.services().find<eng::MediaEvents>()) {
         watch(connections_, media->audio, [this](const eng::AudioEvent& event) {
-            trace_.write("sound", {{"event", eng::audioEventKindName(event.kind)},
-                                   {"clip", event.clip},
-                                   {"object", event.object}});
+            trace_.write(
+                "sound",
+                {{"event", eng::audioEventKindName(event.kind)}, {"clip", event.clip}, {"object", event.object}});
         });
     }
     if (auto* analytics = runtime_.services().find<plat::AnalyticsService>()) {
-        watch(connections_, analytics->sent(), [this](const std::string& name) { trace_.write("analytics", {{"name", name}}); });
+        watch(connections_, analytics->sent(), [this](const std::string& name) {
+            trace_.write("analytics", {{"name", name}});
+        });
     }
     if (auto* ads = runtime_.services().find<plat::AdsMediation>()) {
         watch(connections_, ads->called(), [this](const plat::AdCallRecord& call) {

@@ -21,9 +21,9 @@ namespace app {
 class Screenshooter;
 
 struct DriverOptions {
-    std::string start = "0";     // build index or scene name
-    std::optional<int> level;    // set before the first scene loads
-    double maxSeconds = 3600;    // bound on simulated (unscaled) time
+    std::string start = "0";   // build index or scene name
+    std::optional<int> level;  // set before the first scene loads
+    double maxSeconds = 3600;  // bound on simulated (unscaled) time
 };
 
 /// Plays a script against the real scenes of a runtime, with no window, and writes the trace.
@@ -78,7 +78,7 @@ private:
     GameHooks hooks_;
     bool quitRequested_ = false;
     std::vector<eng::Connection> connections_;  // the trace's observers, off when the driver goes
-    std::unique_ptr<Screenshooter> shooter_;  // made on the first `shot`
+    std::unique_ptr<Screenshooter> shooter_;    // made on the first `shot`
 };
 
 }  // namespace app

@@ -8,8 +8,7 @@
 
 namespace app {
 
-std::optional<std::string> pressButton(eng::Runtime& runtime, const std::string& name, bool down, bool up,
-                                       bool click) {
+std::optional<std::string> pressButton(eng::Runtime& runtime, const std::string& name, bool down, bool up, bool click) {
     eng::Scene* scene = runtime.activeScene();
     if (!scene) return "no scene is loaded";
     const std::vector<eng::Object*> named = scene->findAll(name);

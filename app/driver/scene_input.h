@@ -14,8 +14,7 @@ namespace app {
 /// nothing when it did.
 
 /// Pointer down, up and click (as asked) on the first active, interactable button named `name`.
-std::optional<std::string> pressButton(eng::Runtime& runtime, const std::string& name, bool down, bool up,
-                                       bool click);
+std::optional<std::string> pressButton(eng::Runtime& runtime, const std::string& name, bool down, bool up, bool click);
 /// Holds the joystick on the object `name` at (x, y) until released.
 std::optional<std::string> holdStick(eng::Runtime& runtime, const std::string& name, double x, double y);
 std::optional<std::string> releaseStick(eng::Runtime& runtime, const std::string& name);

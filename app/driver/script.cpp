@@ -1,10 +1,10 @@
 #include "app/driver/script.h"
 
 #include <algorithm>
-#include <utility>
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace app {
 
@@ -15,12 +15,11 @@ enum class Shape { None, Rest, Number, Count, Stick, Pref, Push, OptionalRest };
 // What each command expects after its word.
 const std::map<std::string, Shape, std::less<>>& commandShapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"frames", Shape::Count},  {"wait", Shape::Number},     {"realwait", Shape::Number},
-        {"waitfor", Shape::Rest},  {"tap", Shape::Rest},        {"hold", Shape::Rest},
-        {"release", Shape::Rest},  {"stick", Shape::Stick},     {"unstick", Shape::Rest},
-        {"aim", Shape::Rest},      {"pref", Shape::Pref},       {"push", Shape::Push},
-        {"load", Shape::Rest},     {"mark", Shape::Rest},       {"dump", Shape::OptionalRest},
-        {"shot", Shape::Rest},     {"quit", Shape::None},
+        {"frames", Shape::Count}, {"wait", Shape::Number}, {"realwait", Shape::Number},   {"waitfor", Shape::Rest},
+        {"tap", Shape::Rest},     {"hold", Shape::Rest},   {"release", Shape::Rest},      {"stick", Shape::Stick},
+        {"unstick", Shape::Rest}, {"aim", Shape::Rest},    {"pref", Shape::Pref},         {"push", Shape::Push},
+        {"load", Shape::Rest},    {"mark", Shape::Rest},   {"dump", Shape::OptionalRest}, {"shot", Shape::Rest},
+        {"quit", Shape::None},
     };
     return shapes;
 }

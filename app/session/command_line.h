@@ -11,14 +11,14 @@ namespace app {
 /// Everything `vorn17` reads from its command line; the window and the headless driver share it.
 struct CommandLine {
     bool headless = false;
-    std::string script;                // --script FILE, "-" for stdin
-    std::string trace;                 // --trace FILE; empty: stdout
-    eng::DeviceOptions device;         // --data-dir, --assets, --config, --platform, --offline
-    double fps = 60;                   // --fps: the fixed frame rate of a headless run
-    std::uint32_t seed = 0;            // --seed: every random draw of the run comes from it
-    std::string start = "0";           // --start: a build index or a scene name
-    std::optional<int> level;          // --level: the level index set before the first scene loads
-    double maxSeconds = 3600;          // --max-seconds: a bound on simulated time
+    std::string script;         // --script FILE, "-" for stdin
+    std::string trace;          // --trace FILE; empty: stdout
+    eng::DeviceOptions device;  // --data-dir, --assets, --config, --platform, --offline
+    double fps = 60;            // --fps: the fixed frame rate of a headless run
+    std::uint32_t seed = 0;     // --seed: every random draw of the run comes from it
+    std::string start = "0";    // --start: a build index or a scene name
+    std::optional<int> level;   // --level: the level index set before the first scene loads
+    double maxSeconds = 3600;   // --max-seconds: a bound on simulated time
 };
 
 /// Parses the command line. Returns nothing when the program should end at once with `exitCode`

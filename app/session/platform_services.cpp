@@ -11,8 +11,8 @@ namespace app {
 void addPlatformServices(eng::Runtime& runtime, std::uint32_t seed) {
     eng::Services& services = runtime.services();
     services.emplace<eng::MediaEvents>();
-    services.emplace<plat::AnalyticsService>(
-        runtime.device().paths().persistent() / plat::AnalyticsService::kFileName, runtime.log());
+    services.emplace<plat::AnalyticsService>(runtime.device().paths().persistent() / plat::AnalyticsService::kFileName,
+                                             runtime.log());
     plat::MessagingOptions messaging;
     messaging.tokenSeed = seed;
     services.emplace<plat::MessagingService>(runtime, messaging);

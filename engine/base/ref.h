@@ -73,9 +73,9 @@ public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
     Ref(T* target) { aim(target); }
+    /// From a reference to a derived type.
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) {
+    Ref(const Ref<U>& other) requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) {
         aim(other.get());
     }
     Ref(const Ref& other) noexcept : target_(other.target_), line_(other.line_) {

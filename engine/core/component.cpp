@@ -22,8 +22,7 @@ void Component::scheduleCall(std::function<void()> call, float seconds) {
 
 RoutineRef Component::startRoutine(Routine routine) {
     if (destroyed_ || !object_->activeInHierarchy() || !scene().isLive()) {
-        runtime().log().error("Routine couldn't be started because the object '" + object_->name() +
-                              "' is inactive");
+        runtime().log().error("Routine couldn't be started because the object '" + object_->name() + "' is inactive");
         return {};
     }
     return runtime().scheduler().start(id_, std::move(routine));
@@ -34,8 +33,7 @@ void Component::stopRoutine(const RoutineRef& routine) { runtime().scheduler().s
 void Component::stopAllRoutines() { runtime().scheduler().stopAll(id_); }
 
 void Component::awakeIfDue() {
-    if (awoken_ || destroyed_ || object_->isTemplate() || !object_->activeInHierarchy() || !scene().isLive())
-        return;
+    if (awoken_ || destroyed_ || object_->isTemplate() || !object_->activeInHierarchy() || !scene().isLive()) return;
     awoken_ = true;
     awake();
 }

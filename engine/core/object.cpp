@@ -78,8 +78,8 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
         transform_.setPosition(worldPosition);
         transform_.setRotation(worldRotation);
         const Vec3 parentScale = parent ? parent->transform_.lossyScale() : Vec3::one();
-        transform_.setLocalScale({worldScale.x / parentScale.x, worldScale.y / parentScale.y,
-                                  worldScale.z / parentScale.z});
+        transform_.setLocalScale(
+            {worldScale.x / parentScale.x, worldScale.y / parentScale.y, worldScale.z / parentScale.z});
     }
     refreshActivation();
 }
@@ -98,8 +98,7 @@ void Object::setSurvivesSceneChange(bool survives) {
     survivesSceneChange_ = survives;
 }
 
-Component* Object::attach(std::unique_ptr<Component> component, const std::type_info& type,
-                          Component::Cloner cloner) {
+Component* Object::attach(std::unique_ptr<Component> component, const std::type_info& type, Component::Cloner cloner) {
     Component* c = component.get();
     c->typeName_ = &componentTypeName(type);
     c->cloner_ = cloner;

@@ -87,8 +87,7 @@ private:
 
     Object(Scene& scene, std::string name, bool isTemplate, std::uint64_t order);
 
-    Component* attach(std::unique_ptr<Component> component, const std::type_info& type,
-                      Component::Cloner cloner);
+    Component* attach(std::unique_ptr<Component> component, const std::type_info& type, Component::Cloner cloner);
     /// Takes a component in without any callback (copies wait until their references are remapped).
     void adoptComponent(std::unique_ptr<Component> component);
     /// Awakes and enables this object's components as far as their state allows.

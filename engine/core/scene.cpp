@@ -209,9 +209,8 @@ void Scene::processDestroys() {
     const std::uint64_t requestedBefore = nextDestroyOrder_;
     const double now = runtime_.clock().time() + Clock::kEpsilon;
     for (;;) {
-        auto it = std::find_if(pendingDestroys_.begin(), pendingDestroys_.end(), [&](const PendingDestroy& p) {
-            return p.due <= now && p.order < requestedBefore;
-        });
+        auto it = std::find_if(pendingDestroys_.begin(), pendingDestroys_.end(),
+                               [&](const PendingDestroy& p) { return p.due <= now && p.order < requestedBefore; });
         if (it == pendingDestroys_.end()) break;
         Object* object = it->object;
         pendingDestroys_.erase(it);

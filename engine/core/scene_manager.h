@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/signal.h"
 #include "engine/base/async_operation.h"
+#include "engine/base/signal.h"
 
 namespace eng {
 

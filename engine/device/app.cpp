@@ -2,9 +2,7 @@
 
 namespace eng {
 
-std::string_view platformName(Platform platform) {
-    return platform == Platform::Desktop ? "desktop" : "android";
-}
+std::string_view platformName(Platform platform) { return platform == Platform::Desktop ? "desktop" : "android"; }
 
 std::optional<Platform> parsePlatform(std::string_view text) {
     if (text == "android") return Platform::Android;

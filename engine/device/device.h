@@ -21,14 +21,14 @@ class Log;
 
 /// What the command line says about the device; empty paths mean the defaults.
 struct DeviceOptions {
-    std::filesystem::path dataDir;     // --data-dir
-    std::filesystem::path assetsDir;   // --assets
-    std::filesystem::path configFile;  // --config
+    std::filesystem::path dataDir;          // --data-dir
+    std::filesystem::path assetsDir;        // --assets
+    std::filesystem::path configFile;       // --config
     Platform platform = Platform::Android;  // --platform
-    bool offline = false;              // --offline: the internet reads as not reachable
-    bool headless = false;             // --headless: links are reported, never opened
-    bool logToFile = true;             // keep this run's log in the persistent folder
-    std::unique_ptr<Spawner> spawner;  // how links start the opener; the real one when empty
+    bool offline = false;                   // --offline: the internet reads as not reachable
+    bool headless = false;                  // --headless: links are reported, never opened
+    bool logToFile = true;                  // keep this run's log in the persistent folder
+    std::unique_ptr<Spawner> spawner;       // how links start the opener; the real one when empty
     /// The settings file's keys of the layers above (the game's), read in the device's pass over the
     /// file; what they fill must outlive the device's construction.
     std::vector<settings_file::Reader> settingsReaders;

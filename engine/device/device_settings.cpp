@@ -8,6 +8,7 @@ namespace {
 
 using settings_file::Take;
 
+// clang-format off
 constexpr settings_file::Key<DeviceSettings> kKeys[] = {
     {"network.probe_url", [](DeviceSettings& s, std::string_view v) { s.probeUrl = v; return Take::Ok; }, ""},
     {"network.reachability",
@@ -26,6 +27,7 @@ constexpr settings_file::Key<DeviceSettings> kKeys[] = {
      },
      "true or false"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -19,8 +19,7 @@ namespace {
 // Values are stored with SQLite's own storage classes, so the file reads naturally in any SQLite tool:
 // INTEGER for ints, REAL for floats, TEXT for strings. The value column has no declared type, which
 // keeps each value in the class it was written with.
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)";
 
 // Milliseconds a write waits for another process holding the file (a second copy of the game on the
@@ -98,8 +97,8 @@ Prefs::Prefs(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
     }
     const fs::path aside = moveAside(file_, ec);
     if (aside.empty()) {
-        log_.error("Stored settings in " + file_.string() + " could not be read (" + error +
-                   ") nor moved aside (" + ec.message() + "); settings will last for this run only");
+        log_.error("Stored settings in " + file_.string() + " could not be read (" + error + ") nor moved aside (" +
+                   ec.message() + "); settings will last for this run only");
         return;
     }
     log_.error("Stored settings in " + file_.string() + " could not be read (" + error + "); moved it to " +
@@ -117,9 +116,8 @@ bool Prefs::open(std::string& error) {
     cache_.clear();
     const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const bool ok = rc == SQLITE_OK && sqlite3_busy_timeout(db_, kBusyTimeoutMs) == SQLITE_OK &&
-                    exec(db_, "PRAGMA journal_mode=WAL", error, "wal") &&
-                    exec(db_, "PRAGMA synchronous=FULL", error) && exec(db_, "PRAGMA quick_check", error, "ok") &&
-                    exec(db_, kSchema, error) && load(error) &&
+                    exec(db_, "PRAGMA journal_mode=WAL", error, "wal") && exec(db_, "PRAGMA synchronous=FULL", error) &&
+                    exec(db_, "PRAGMA quick_check", error, "ok") && exec(db_, kSchema, error) && load(error) &&
                     sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) == SQLITE_OK;
     if (!ok) {
         if (error.empty()) error = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -223,8 +221,8 @@ void Prefs::store(const std::string& key, const PrefValue& value) {
     }
     // Autocommit: the step is a whole transaction, on disk (WAL fsynced) when it returns.
     if (sqlite3_step(upsert_) != SQLITE_DONE) {
-        log_.error("Could not store the setting \"" + key + "\" in " + file_.string() + " (" +
-                   sqlite3_errmsg(db_) + "); the value holds until the game ends");
+        log_.error("Could not store the setting \"" + key + "\" in " + file_.string() + " (" + sqlite3_errmsg(db_) +
+                   "); the value holds until the game ends");
     }
     sqlite3_reset(upsert_);
 }

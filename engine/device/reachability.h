@@ -20,9 +20,9 @@ std::optional<NetworkReachability> parseReachability(std::string_view text);
 /// One network interface of the machine, as far as reachability cares.
 struct NetworkInterface {
     std::string name;
-    bool up = false;        // administratively up and running
+    bool up = false;  // administratively up and running
     bool loopback = false;
-    bool hasAddress = false; // carries an IPv4 or IPv6 address
+    bool hasAddress = false;  // carries an IPv4 or IPv6 address
 };
 
 /// A non-loopback interface that is up with an address means a network: a cellular one (rmnet, ccmni,

@@ -15,9 +15,9 @@ class Requests;
 /// What observers hear when a request completes (the trace's `http` record).
 struct RequestResult {
     std::string url;
-    bool web = false;  // true for HTTP and HTTPS, false for files and refused URLs
-    long status = 0;   // the HTTP status; 0 for files and when no answer came
-    std::string error; // empty on success
+    bool web = false;   // true for HTTP and HTTPS, false for files and refused URLs
+    long status = 0;    // the HTTP status; 0 for files and when no answer came
+    std::string error;  // empty on success
 };
 
 /// A file or web request made through `Requests`. It is never done when it is made: it completes in a

@@ -65,8 +65,7 @@ struct Requests::Transfer {
     }
 };
 
-Requests::Requests(fs::path packagedDir, RequestLimits limits)
-    : packagedDir_(std::move(packagedDir)), limits_(limits) {
+Requests::Requests(fs::path packagedDir, RequestLimits limits) : packagedDir_(std::move(packagedDir)), limits_(limits) {
     initCurlOnce();
     multi_ = curl_multi_init();
     check(multi_ != nullptr, "curl_multi_init failed: out of memory?");
@@ -183,8 +182,8 @@ bool Requests::startTransfer(WebRequest& request, std::string& error) {
 
 void Requests::forget(Request& request) {
     std::erase_if(queued_, [&](const Queued& q) { return q.request == &request; });
-    const auto it = std::find_if(transfers_.begin(), transfers_.end(),
-                                 [&](const auto& t) { return t->request == &request; });
+    const auto it =
+        std::find_if(transfers_.begin(), transfers_.end(), [&](const auto& t) { return t->request == &request; });
     if (it == transfers_.end()) return;
     curl_multi_remove_handle(multiOf(multi_), (*it)->easy);
     transfers_.erase(it);
@@ -207,8 +206,8 @@ void Requests::pump() {
         // The message dies with its handle: copy what it says first.
         CURL* easy = msg->easy_handle;
         const CURLcode code = msg->data.result;
-        const auto it = std::find_if(transfers_.begin(), transfers_.end(),
-                                     [&](const auto& t) { return t->easy == easy; });
+        const auto it =
+            std::find_if(transfers_.begin(), transfers_.end(), [&](const auto& t) { return t->easy == easy; });
         check(it != transfers_.end(), "a finished curl handle that no transfer owns");
         results.push_back(complete(**it, code));
         curl_multi_remove_handle(multiOf(multi_), easy);

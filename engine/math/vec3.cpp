@@ -36,8 +36,6 @@ bool approximately(Vec3 a, Vec3 b, float eps) {
     return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps && std::fabs(a.z - b.z) <= eps;
 }
 
-std::ostream& operator<<(std::ostream& out, Vec3 v) {
-    return out << '(' << v.x << ", " << v.y << ", " << v.z << ')';
-}
+std::ostream& operator<<(std::ostream& out, Vec3 v) { return out << '(' << v.x << ", " << v.y << ", " << v.z << ')'; }
 
 }  // namespace eng

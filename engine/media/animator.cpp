@@ -8,33 +8,21 @@ namespace eng {
 void Animator::setBool(std::string_view name, bool value) {
     set(name, AnimatorParameterKind::Bool, value ? 1 : 0, false);
 }
-bool Animator::getBool(std::string_view name) const {
-    return get(name, AnimatorParameterKind::Bool) != 0;
-}
+bool Animator::getBool(std::string_view name) const { return get(name, AnimatorParameterKind::Bool) != 0; }
 
-void Animator::setFloat(std::string_view name, float value) {
-    set(name, AnimatorParameterKind::Float, value, false);
-}
+void Animator::setFloat(std::string_view name, float value) { set(name, AnimatorParameterKind::Float, value, false); }
 float Animator::getFloat(std::string_view name) const {
     return static_cast<float>(get(name, AnimatorParameterKind::Float));
 }
 
-void Animator::setInteger(std::string_view name, int value) {
-    set(name, AnimatorParameterKind::Int, value, false);
-}
+void Animator::setInteger(std::string_view name, int value) { set(name, AnimatorParameterKind::Int, value, false); }
 int Animator::getInteger(std::string_view name) const {
     return static_cast<int>(get(name, AnimatorParameterKind::Int));
 }
 
-void Animator::setTrigger(std::string_view name) {
-    set(name, AnimatorParameterKind::Trigger, 1, true);
-}
-void Animator::resetTrigger(std::string_view name) {
-    set(name, AnimatorParameterKind::Trigger, 0, false);
-}
-bool Animator::isTriggerSet(std::string_view name) const {
-    return get(name, AnimatorParameterKind::Trigger) != 0;
-}
+void Animator::setTrigger(std::string_view name) { set(name, AnimatorParameterKind::Trigger, 1, true); }
+void Animator::resetTrigger(std::string_view name) { set(name, AnimatorParameterKind::Trigger, 0, false); }
+bool Animator::isTriggerSet(std::string_view name) const { return get(name, AnimatorParameterKind::Trigger) != 0; }
 
 void Animator::set(std::string_view name, AnimatorParameterKind kind, double value, bool reportAlways) {
     auto it = parameters_.find(name);
@@ -61,10 +49,9 @@ double Animator::get(std::string_view name, AnimatorParameterKind kind) const {
     return it->second.value;
 }
 
-void Animator::refuseKind(std::string_view name, AnimatorParameterKind has,
-                          AnimatorParameterKind asked) const {
-    runtime().log().warning("Animator on '" + object().name() + "': parameter '" + std::string(name) +
-                            "' is a " + std::string(animatorParameterKindName(has)) + ", refused as " +
+void Animator::refuseKind(std::string_view name, AnimatorParameterKind has, AnimatorParameterKind asked) const {
+    runtime().log().warning("Animator on '" + object().name() + "': parameter '" + std::string(name) + "' is a " +
+                            std::string(animatorParameterKindName(has)) + ", refused as " +
                             std::string(animatorParameterKindName(asked)));
 }
 

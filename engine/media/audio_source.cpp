@@ -9,13 +9,9 @@
 
 namespace eng {
 
-void AudioSource::setVolume(float volume) {
-    volume_ = Clamp01(volume);
-}
+void AudioSource::setVolume(float volume) { volume_ = Clamp01(volume); }
 
-double AudioSource::now() const {
-    return runtime().clock().unscaledTime();
-}
+double AudioSource::now() const { return runtime().clock().unscaledTime(); }
 
 bool AudioSource::clipPlaying() const {
     if (!playing_) return false;
@@ -33,8 +29,7 @@ bool AudioSource::refused(const char* call, const AudioClip* withClip) const {
                       : !isActiveAndEnabled() ? "on a source that is switched off"
                                               : nullptr;
     if (!why) return false;
-    runtime().log().warning("AudioSource on '" + object().name() + "': " + call + " " + why +
-                            " plays nothing");
+    runtime().log().warning("AudioSource on '" + object().name() + "': " + call + " " + why + " plays nothing");
     return true;
 }
 
@@ -70,8 +65,7 @@ void AudioSource::onDisable() {
     if (isPlaying()) stop();
 }
 
-void AudioSource::report(AudioEventKind kind, const std::shared_ptr<const AudioClip>& which, float volume,
-                         bool loops) {
+void AudioSource::report(AudioEventKind kind, const std::shared_ptr<const AudioClip>& which, float volume, bool loops) {
     MediaEvents* events = MediaEvents::of(runtime());
     if (!events) return;
     events->audio.emit(

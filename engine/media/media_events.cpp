@@ -6,26 +6,19 @@ namespace eng {
 
 std::string_view audioEventKindName(AudioEventKind kind) {
     switch (kind) {
-        case AudioEventKind::Play:
-            return "play";
-        case AudioEventKind::PlayOneShot:
-            return "oneshot";
-        case AudioEventKind::Stop:
-            return "stop";
+        case AudioEventKind::Play: return "play";
+        case AudioEventKind::PlayOneShot: return "oneshot";
+        case AudioEventKind::Stop: return "stop";
     }
     return "?";
 }
 
 std::string_view animatorParameterKindName(AnimatorParameterKind kind) {
     switch (kind) {
-        case AnimatorParameterKind::Bool:
-            return "bool";
-        case AnimatorParameterKind::Float:
-            return "float";
-        case AnimatorParameterKind::Int:
-            return "int";
-        case AnimatorParameterKind::Trigger:
-            return "trigger";
+        case AnimatorParameterKind::Bool: return "bool";
+        case AnimatorParameterKind::Float: return "float";
+        case AnimatorParameterKind::Int: return "int";
+        case AnimatorParameterKind::Trigger: return "trigger";
     }
     return "?";
 }

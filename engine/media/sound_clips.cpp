@@ -14,7 +14,8 @@ namespace {
 
 std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int count) {
     std::uint32_t v = 0;
-    for (int i = count - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = count - 1; i >= 0; --i)
+        v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     return v;
 }
 
@@ -51,8 +52,8 @@ std::shared_ptr<const AudioClip> soundClip(const std::filesystem::path& packaged
     if (const std::optional<float> seconds = wavSeconds(bytes)) {
         clip->length = *seconds;
     } else {
-        log.warning("Sound '" + clip->name + "': " + file.string() + (in ? " is not a PCM WAV file" : " cannot be read") +
-                    "; it stays silent");
+        log.warning("Sound '" + clip->name + "': " + file.string() +
+                    (in ? " is not a PCM WAV file" : " cannot be read") + "; it stays silent");
     }
     return clip;
 }

@@ -189,8 +189,9 @@ void PhysicsBody::rebuild(btDynamicsWorld& world) {
     if (trigger_) {
         bullet_ = std::make_unique<btCollisionObject>();
         const bool moving = rigidBody_ != nullptr;
-        bullet_->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                                   (moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT));
+        bullet_->setCollisionFlags(
+            btCollisionObject::CF_NO_CONTACT_RESPONSE |
+            (moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT));
         // A standing trigger sleeps: only moving bodies wake a pair with it.
         bullet_->setActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         group = moving ? collision_group::kMovingTrigger : collision_group::kStaticTrigger;
@@ -265,7 +266,8 @@ void PhysicsBody::buildRigidBody(btCollisionShape& shape, Motion kind) {
     } else {
         if (!body.useGravity()) rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rigid->setLinearFactor(axisFactor(body.constraints(), Freeze::PositionX, Freeze::PositionY, Freeze::PositionZ));
-        rigid->setAngularFactor(axisFactor(body.constraints(), Freeze::RotationX, Freeze::RotationY, Freeze::RotationZ));
+        rigid->setAngularFactor(
+            axisFactor(body.constraints(), Freeze::RotationX, Freeze::RotationY, Freeze::RotationZ));
         rigidBody_->velocitySet_ = true;  // pushed by the sync that follows, through the frozen axes
         if (!colliders_.empty()) {
             btVector3 low, high;

@@ -60,7 +60,8 @@ void PhysicsEvents::collect(btCollisionDispatcher& dispatcher) {
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& pt = manifold->getContactPoint(p);
             if (pt.getDistance() > kTouchDistance) continue;
-            const Vec3 middle = (bullet::toVec3(pt.getPositionWorldOnA()) + bullet::toVec3(pt.getPositionWorldOnB())) * 0.5f;
+            const Vec3 middle =
+                (bullet::toVec3(pt.getPositionWorldOnA()) + bullet::toVec3(pt.getPositionWorldOnB())) * 0.5f;
             // Bullet's normal points from body 1 to body 0; ours from b to a.
             const Vec3 normal = bullet::toVec3(pt.m_normalWorldOnB);
             contact.contacts.push_back({middle, swapped ? -normal : normal, pt.getDistance()});

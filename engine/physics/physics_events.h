@@ -37,7 +37,9 @@ private:
         bool operator==(const PairKey&) const = default;
     };
     struct PairHash {
-        std::size_t operator()(const PairKey& k) const { return std::hash<std::uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+        std::size_t operator()(const PairKey& k) const {
+            return std::hash<std::uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+        }
     };
     /// One side of a new contact, as it was when found.
     struct Side {

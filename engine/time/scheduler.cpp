@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "engine/device/log.h"
 #include "engine/base/async_operation.h"
+#include "engine/device/log.h"
 #include "engine/time/clock.h"
 
 namespace eng {
@@ -31,9 +31,8 @@ void Scheduler::runDueCalls() {
     const double now = clock_.time() + Clock::kEpsilon;
     // One at a time from the front: a call may schedule new calls or drop others (by destroying owners).
     for (;;) {
-        auto it = std::find_if(calls_.begin(), calls_.end(), [&](const DelayedCall& c) {
-            return c.due <= now && c.order < scheduledBefore;
-        });
+        auto it = std::find_if(calls_.begin(), calls_.end(),
+                               [&](const DelayedCall& c) { return c.due <= now && c.order < scheduledBefore; });
         if (it == calls_.end()) break;
         std::function<void()> call = std::move(it->call);
         calls_.erase(it);

@@ -76,9 +76,9 @@ private:
     Log& log_;
     std::vector<DelayedCall> calls_;  // ordered by due time, then by scheduling
     std::uint64_t nextCallOrder_ = 0;
-    std::vector<Entry> routines_;     // in the order they were started
+    std::vector<Entry> routines_;  // in the order they were started
     RoutineId lastRoutineId_ = 0;
-    int walking_ = 0;                 // > 0 while a walk or resume holds indices into routines_
+    int walking_ = 0;  // > 0 while a walk or resume holds indices into routines_
 };
 
 }  // namespace eng

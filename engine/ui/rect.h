@@ -16,9 +16,7 @@ struct Rect {
     /// The point at a fraction of the size: (0, 0) the bottom-left corner, (1, 1) the top-right.
     constexpr Vec2 pointAt(Vec2 fraction) const { return {x + width * fraction.x, y + height * fraction.y}; }
     /// Edges count as inside, so a tap on the border of a button hits it.
-    constexpr bool contains(Vec2 p) const {
-        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
-    }
+    constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 
     friend constexpr bool operator==(const Rect& a, const Rect& b) = default;
 };

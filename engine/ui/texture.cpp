@@ -47,9 +47,7 @@ Texture::Rgba Texture::pixel(int x, int y) const {
     return {pixels_[at], pixels_[at + 1], pixels_[at + 2], pixels_[at + 3]};
 }
 
-void Texture::setPixel(int x, int y, Rgba rgba) {
-    std::memcpy(&pixels_[offset(x, y)], rgba.data(), rgba.size());
-}
+void Texture::setPixel(int x, int y, Rgba rgba) { std::memcpy(&pixels_[offset(x, y)], rgba.data(), rgba.size()); }
 
 bool Texture::loadImage(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
@@ -73,8 +71,8 @@ bool Texture::loadImage(std::span<const std::uint8_t> bytes) {
         lastError_ = "picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too large";
         return false;
     }
-    std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4), stbi_image_free);
+    std::unique_ptr<stbi_uc, void (*)(void*)> decoded(stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4),
+                                                      stbi_image_free);
     if (!decoded) {
         lastError_ = decoderReason();
         return false;

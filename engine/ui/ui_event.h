@@ -51,8 +51,7 @@ public:
         } else {
             static_assert(std::is_invocable_v<decltype(method), C*, const std::decay_t<V>&...>,
                           "the fixed arguments must suit the method");
-            call = [method, ... values = std::decay_t<V>(std::forward<V>(fixed))](Component* t,
-                                                                                  const Args&...) {
+            call = [method, ... values = std::decay_t<V>(std::forward<V>(fixed))](Component* t, const Args&...) {
                 (static_cast<C*>(t)->*method)(values...);
             };
         }
@@ -62,9 +61,8 @@ public:
 
     /// Adds a callback of any code; not copied with the element.
     Listener addListener(std::function<void(const Args&...)> listener) {
-        entries_.push_back({++lastId_, nullptr, false, [f = std::move(listener)](Component*, const Args&... args) {
-                                f(args...);
-                            }});
+        entries_.push_back(
+            {++lastId_, nullptr, false, [f = std::move(listener)](Component*, const Args&... args) { f(args...); }});
         return lastId_;
     }
 

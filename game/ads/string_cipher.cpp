@@ -57,8 +57,7 @@ std::string StringCipher::Encrypt(std::string_view plainText, std::string_view p
     return plat::base64Encode(message);
 }
 
-std::optional<std::string> StringCipher::tryDecrypt(std::string_view cipherText,
-                                                    std::string_view passPhrase) {
+std::optional<std::string> StringCipher::tryDecrypt(std::string_view cipherText, std::string_view passPhrase) {
     try {
         const auto message = plat::base64Decode(cipherText);
         // Salt, vector and at least the one block that padding always adds.

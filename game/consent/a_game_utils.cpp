@@ -49,8 +49,9 @@ void AGameUtils::use(eng::Device& runDevice, const game::GameSettings& settings)
     Cipher_Passwords = settings.cipherPassPhrase;
     // Every packaged SDK document and promo answer is enciphered: without the phrase none of them reads.
     if (Cipher_Passwords.empty()) {
-        runDevice.log().warning("No cipher pass phrase in the settings file ([cipher] pass_phrase): the "
-                                "packaged SDK documents and the promo server's answers cannot be read");
+        runDevice.log().warning(
+            "No cipher pass phrase in the settings file ([cipher] pass_phrase): the "
+            "packaged SDK documents and the promo server's answers cannot be read");
     }
 }
 

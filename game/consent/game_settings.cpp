@@ -14,6 +14,7 @@ bool isPassPhraseShape(std::string_view v) {
            std::all_of(v.begin(), v.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
+// clang-format off
 constexpr eng::settings_file::Key<GameSettings> kKeys[] = {
     {"app.product_name", [](GameSettings& s, std::string_view v) { s.productName = v; return Take::Ok; }, ""},
     {"app.package_name", [](GameSettings& s, std::string_view v) { s.packageName = v; return Take::Ok; }, ""},
@@ -27,6 +28,7 @@ constexpr eng::settings_file::Key<GameSettings> kKeys[] = {
     {"promo.account_url", [](GameSettings& s, std::string_view v) { s.promoAccountUrl = v; return Take::Ok; }, ""},
     {"promo.global_url", [](GameSettings& s, std::string_view v) { s.promoGlobalUrl = v; return Take::Ok; }, ""},
 };
+// clang-format on
 
 }  // namespace
 

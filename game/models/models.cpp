@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 using eng::Color;
+using eng::kStandardShader;
+using eng::kUnlitShader;
 using eng::Mesh;
 using eng::MeshFilter;
 using eng::MeshRenderer;
@@ -23,8 +25,6 @@ using eng::Object;
 using eng::Scene;
 using eng::Spinner;
 using eng::Vec3;
-using eng::kStandardShader;
-using eng::kUnlitShader;
 
 constexpr Color kTyre{0.09f, 0.09f, 0.10f, 1};
 constexpr Color kGlass{0.16f, 0.24f, 0.34f, 1};
@@ -85,9 +85,10 @@ void robot(Parts& p, Color body) {
         p.add(left ? "leg_left" : "leg_right", MeshShape::Box, {side * 0.7f, 1.75f, 0}, {0.9f, 2.9f, 0.9f}, limb);
         p.add(left ? "foot_left" : "foot_right", MeshShape::Box, {side * 0.7f, 0.2f, 0.2f}, {1.1f, 0.4f, 1.5f}, kDark);
         p.add(left ? "arm_left" : "arm_right", MeshShape::Box, {side * 1.9f, 4.6f, 0}, {0.7f, 2.6f, 0.7f}, limb);
-        p.add(left ? "hand_left" : "hand_right", MeshShape::Box, {side * 1.9f, 3.05f, 0.05f}, {0.8f, 0.55f, 0.8f}, kDark);
-        p.add(left ? "shoulder_left" : "shoulder_right", MeshShape::Sphere, {side * 1.75f, 5.85f, 0}, {1.0f, 1.0f, 1.0f},
-              kMetal);
+        p.add(left ? "hand_left" : "hand_right", MeshShape::Box, {side * 1.9f, 3.05f, 0.05f}, {0.8f, 0.55f, 0.8f},
+              kDark);
+        p.add(left ? "shoulder_left" : "shoulder_right", MeshShape::Sphere, {side * 1.75f, 5.85f, 0},
+              {1.0f, 1.0f, 1.0f}, kMetal);
     }
     p.add("pelvis", MeshShape::Box, {0, 3.35f, 0}, {2.1f, 0.7f, 1.1f}, kDark);
     p.add("torso", MeshShape::Box, {0, 4.85f, 0}, {2.8f, 2.4f, 1.5f}, body);
@@ -106,8 +107,10 @@ void car(Parts& p, Color body) {
     p.add("bumper_front", MeshShape::Box, {0, 0.5f, 2.12f}, {1.82f, 0.25f, 0.12f}, kDark);
     p.add("bumper_back", MeshShape::Box, {0, 0.5f, -2.12f}, {1.82f, 0.25f, 0.12f}, kDark);
     for (const float side : {-1.0f, 1.0f}) {
-        p.lamp(side < 0 ? "headlight_left" : "headlight_right", {side * 0.6f, 0.85f, 2.11f}, {0.38f, 0.16f, 0.04f}, kHeadlight);
-        p.lamp(side < 0 ? "taillight_left" : "taillight_right", {side * 0.6f, 0.85f, -2.11f}, {0.38f, 0.16f, 0.04f}, kTaillight);
+        p.lamp(side < 0 ? "headlight_left" : "headlight_right", {side * 0.6f, 0.85f, 2.11f}, {0.38f, 0.16f, 0.04f},
+               kHeadlight);
+        p.lamp(side < 0 ? "taillight_left" : "taillight_right", {side * 0.6f, 0.85f, -2.11f}, {0.38f, 0.16f, 0.04f},
+               kTaillight);
     }
     p.wheel("wheel_front_left", {-0.86f, 0.36f, 1.35f}, 0.72f, 0.3f);
     p.wheel("wheel_front_right", {0.86f, 0.36f, 1.35f}, 0.72f, 0.3f);
@@ -122,11 +125,13 @@ void truck(Parts& p, Color body) {
     p.add("cargo", MeshShape::Box, {0, 2.25f, -1.05f}, {2.4f, 2.7f, 4.8f}, shade(body, 0.55f));
     p.add("stripe", MeshShape::Box, {0, 1.5f, -1.05f}, {2.42f, 0.25f, 4.82f}, kAccent);
     for (const float side : {-1.0f, 1.0f}) {
-        p.lamp(side < 0 ? "headlight_left" : "headlight_right", {side * 0.8f, 1.2f, 3.46f}, {0.4f, 0.25f, 0.04f}, kHeadlight);
-        p.lamp(side < 0 ? "taillight_left" : "taillight_right", {side * 0.9f, 1.0f, -3.46f}, {0.3f, 0.2f, 0.04f}, kTaillight);
+        p.lamp(side < 0 ? "headlight_left" : "headlight_right", {side * 0.8f, 1.2f, 3.46f}, {0.4f, 0.25f, 0.04f},
+               kHeadlight);
+        p.lamp(side < 0 ? "taillight_left" : "taillight_right", {side * 0.9f, 1.0f, -3.46f}, {0.3f, 0.2f, 0.04f},
+               kTaillight);
     }
-    const std::array<const char*, 6> names{"wheel_front_left", "wheel_front_right", "wheel_middle_left",
-                                           "wheel_middle_right", "wheel_back_left", "wheel_back_right"};
+    const std::array<const char*, 6> names{"wheel_front_left",   "wheel_front_right", "wheel_middle_left",
+                                           "wheel_middle_right", "wheel_back_left",   "wheel_back_right"};
     const std::array<float, 3> axles{2.4f, -1.6f, -2.8f};
     for (std::size_t i = 0; i < names.size(); ++i)
         p.wheel(names[i], {i % 2 ? 1.0f : -1.0f, 0.5f, axles[i / 2]}, 1.0f, 0.4f);
@@ -154,7 +159,8 @@ void helicopter(Parts& p, Color body) {
     p.add("tail_fin", MeshShape::Box, {0, 2.7f, -5.9f}, {0.12f, 1.4f, 0.8f}, body);
     p.add("stabiliser", MeshShape::Box, {0, 2.1f, -5.6f}, {1.6f, 0.08f, 0.45f}, body);
     for (const float side : {-1.0f, 1.0f}) {
-        p.add(side < 0 ? "skid_left" : "skid_right", MeshShape::Box, {side * 0.95f, 0.06f, 0.3f}, {0.12f, 0.12f, 3.6f}, kDark);
+        p.add(side < 0 ? "skid_left" : "skid_right", MeshShape::Box, {side * 0.95f, 0.06f, 0.3f}, {0.12f, 0.12f, 3.6f},
+              kDark);
         p.add(side < 0 ? "strut_front_left" : "strut_front_right", MeshShape::Box, {side * 0.85f, 0.4f, 1.1f},
               {0.1f, 0.7f, 0.1f}, kDark);
         p.add(side < 0 ? "strut_back_left" : "strut_back_right", MeshShape::Box, {side * 0.85f, 0.4f, -0.6f},

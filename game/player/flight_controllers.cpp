@@ -38,8 +38,10 @@ std::optional<FlightFlags> flightFlagsOf(std::string_view formName) {
     if (!form) return std::nullopt;
     switch (*form) {
         case kRobotForm: return FlightFlags{Roboflycontroler::car_trans_check, Roboflycontroler::car_trans_up_check};
-        case kRoadVehicleForm: return FlightFlags{Carflycontroler::car_trans_check, Carflycontroler::car_trans_up_check};
-        case kMotorbikeForm: return FlightFlags{BikeflyContrloler::bike_trans_check, BikeflyContrloler::bike_trans_up_check};
+        case kRoadVehicleForm:
+            return FlightFlags{Carflycontroler::car_trans_check, Carflycontroler::car_trans_up_check};
+        case kMotorbikeForm:
+            return FlightFlags{BikeflyContrloler::bike_trans_check, BikeflyContrloler::bike_trans_up_check};
         case kHelicopterForm:
             return FlightFlags{Helicoptercontroler::heli_trans_check, Helicoptercontroler::heli_trans_up_check};
         case kPlaneForm: return FlightFlags{PlaneControler::plane_trans_check, PlaneControler::plane_trans_up_check};

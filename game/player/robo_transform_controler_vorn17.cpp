@@ -52,9 +52,7 @@ void RoboTransformControler_Vorn17::settext() {
     if (TotalCarstext) TotalCarstext->setText(std::to_string(carshitcount) + "/" + std::to_string(totalcarhit));
 }
 
-void RoboTransformControler_Vorn17::offplayerrcccanvas() {
-    setShown(entry(playercanvas, 0), false);
-}
+void RoboTransformControler_Vorn17::offplayerrcccanvas() { setShown(entry(playercanvas, 0), false); }
 
 void RoboTransformControler_Vorn17::update() {
     if (!flymode || !current_obj) return;

@@ -11,19 +11,17 @@
 #include "platform/motorbike/bike_controller.h"
 #include "platform/vehicle/car_controller.h"
 
-using game::FlightFlags;
-using game::FormIndex;
 using game::clearAllFlightFlags;
+using game::FlightFlags;
 using game::flightFlagsOf;
+using game::FormIndex;
 using game::formIndexOf;
 using game::kMotorbikeForm;
 using game::kRoadVehicleForm;
 
 namespace {
 
-std::optional<FormIndex> formOf(const eng::Object* form) {
-    return form ? formIndexOf(form->name()) : std::nullopt;
-}
+std::optional<FormIndex> formOf(const eng::Object* form) { return form ? formIndexOf(form->name()) : std::nullopt; }
 
 template <class Controller>
 void setControllerEnabled(eng::Object* form, bool enabled) {

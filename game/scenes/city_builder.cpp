@@ -69,10 +69,12 @@ void buildGround(eng::Scene& scene, const CityLayout& city) {
 
     // One sheet of tarmac under the whole grid; the blocks stand on it, the streets are what shows.
     const float halfStreet = city.streets.streetWidth / 2;
-    const float x0 = city.streetCentre(0, 0) - halfStreet, x1 = city.streetCentre(0, city.streets.blocks[0]) + halfStreet;
-    const float z0 = city.streetCentre(1, 0) - halfStreet, z1 = city.streetCentre(1, city.streets.blocks[1]) + halfStreet;
-    shape(scene, ground, "streets", {(x0 + x1) / 2, 0.5f + kTarmacTop / 2, (z0 + z1) / 2}, {x1 - x0, kTarmacTop, z1 - z0},
-          city.streets.tarmac);
+    const float x0 = city.streetCentre(0, 0) - halfStreet,
+                x1 = city.streetCentre(0, city.streets.blocks[0]) + halfStreet;
+    const float z0 = city.streetCentre(1, 0) - halfStreet,
+                z1 = city.streetCentre(1, city.streets.blocks[1]) + halfStreet;
+    shape(scene, ground, "streets", {(x0 + x1) / 2, 0.5f + kTarmacTop / 2, (z0 + z1) / 2},
+          {x1 - x0, kTarmacTop, z1 - z0}, city.streets.tarmac);
     buildLaneMarkings(scene, city, ground);
 }
 
@@ -127,9 +129,9 @@ void buildBuildings(eng::Scene& scene, const CityLayout& city, Object* block, en
             const float height = random.range(rule.height[0], rule.height[1]);
             const Color walls = pick(rule.colors, random);
             Object* building = scene.createObject("building", block);
-            building->transform().setLocalPosition({city.streets.sidewalkWidth + plot * (static_cast<float>(px) + 0.5f),
-                                                    kSidewalkTop,
-                                                    city.streets.sidewalkWidth + plot * (static_cast<float>(pz) + 0.5f)});
+            building->transform().setLocalPosition(
+                {city.streets.sidewalkWidth + plot * (static_cast<float>(px) + 0.5f), kSidewalkTop,
+                 city.streets.sidewalkWidth + plot * (static_cast<float>(pz) + 0.5f)});
             const Vec3 size{width, height, depth};
             building->addComponent<eng::BoxCollider>(size)->setCenter({0, height / 2, 0});
             // Window rows and bays drawn over the walls, so a block of any size reads as a building.
@@ -183,7 +185,8 @@ void buildTraffic(eng::Scene& scene, const CityLayout& city, eng::Random& random
             const float distance = path.length() * static_cast<float>(i) / static_cast<float>(here);
             Object* car = scene.createObject("TrafficCar" + std::to_string(++made));
             car->setTag("TrafficCar");
-            car->transform().setPositionAndRotation(path.pointAt(distance), eng::lookRotation(path.directionAt(distance)));
+            car->transform().setPositionAndRotation(path.pointAt(distance),
+                                                    eng::lookRotation(path.directionAt(distance)));
             car->addComponent<eng::BoxCollider>(size)->setCenter({0, size.y / 2, 0});
             game::buildModel(scene, *car, game::ModelKind::TrafficCar, pick(city.traffic.colors, random));
         }

@@ -78,9 +78,7 @@ public:
     const Json* json() const { return json_; }
 
 private:
-    const Json* field(const char* key) const {
-        return json_ && json_->contains(key) ? &(*json_)[key] : nullptr;
-    }
+    const Json* field(const char* key) const { return json_ && json_->contains(key) ? &(*json_)[key] : nullptr; }
     static bool readColor(const Json& v, eng::Color& out) {
         if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return false;
         float channels[4] = {1, 1, 1, 1};
@@ -149,7 +147,8 @@ CityLayout readCityLayout(std::string_view json, eng::Log& log) {
     traffic.integer("cars", city.traffic.cars, 0, 500);
     traffic.number("gap", city.traffic.gap, 1, 100);
     traffic.colors("colors", city.traffic.colors);
-    if (traffic.json() && traffic.json()->contains("lanes")) city.traffic.lanes = plat::readTrafficLanes(traffic.json()->dump(), log);
+    if (traffic.json() && traffic.json()->contains("lanes"))
+        city.traffic.lanes = plat::readTrafficLanes(traffic.json()->dump(), log);
 
     SectionReader player(doc, "player", log);
     player.point("start", city.playerStart);

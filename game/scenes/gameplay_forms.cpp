@@ -93,8 +93,7 @@ Object* buildBike(eng::Scene& scene, GameplayForms& out, Vec3 at, eng::Quat faci
 }
 
 Object* buildHelicopter(eng::Scene& scene, Vec3 at, eng::Quat facing) {
-    Object* heli =
-        makeForm(scene, "helicopter", ModelKind::Helicopter, kOlive, at, facing, 0, {0, 0.7f, 2.3f}, 1500);
+    Object* heli = makeForm(scene, "helicopter", ModelKind::Helicopter, kOlive, at, facing, 0, {0, 0.7f, 2.3f}, 1500);
     heli->addComponent<eng::BoxCollider>(Vec3{2.6f, 3.1f, 8.6f})->setCenter({0, 1.55f, -1.6f});
     keepUpright(heli);
     heli->addComponent<Helicoptercontroler>();

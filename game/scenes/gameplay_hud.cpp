@@ -80,8 +80,8 @@ void buildControls(eng::Scene& scene, GameplayHud& hud, RoboTransformControler_V
         const char* form;
         const char* caption;
     };
-    const FormButton forms[] = {{"robot", "ROBOT"}, {"car", "CAR"}, {"bike", "BIKE"}, {"helicopter", "HELI"},
-                                {"plane", "PLANE"}};
+    const FormButton forms[] = {
+        {"robot", "ROBOT"}, {"car", "CAR"}, {"bike", "BIKE"}, {"helicopter", "HELI"}, {"plane", "PLANE"}};
     // Between the vehicle's steering (bottom left) and its pedals (bottom right), so no two overlap.
     float x = -216;
     for (const FormButton& f : forms) {

@@ -7,8 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/camera.h"
-#include "engine/ui/text.h"
 #include "engine/media/sound_clips.h"
+#include "engine/ui/text.h"
 #include "game/level/game_dialogs_vorn17.h"
 #include "game/player/robo_transform_controler_vorn17.h"
 #include "game/player/smooth_follow.h"
@@ -104,7 +104,8 @@ void buildGamePlayScene(eng::Scene& scene) {
     controller->leveltext = hud.level;
     controller->totalstatementtext = hud.statement;
     controller->audio = hub->addComponent<eng::AudioSource>();
-    controller->transformsound = eng::soundClip(packagedFolder(scene.runtime()), game::sounds::kTransformation, scene.runtime().log());
+    controller->transformsound =
+        eng::soundClip(packagedFolder(scene.runtime()), game::sounds::kTransformation, scene.runtime().log());
 
     auto* link = hub->addComponent<PlayerStickLink>();
     link->controller = controller;

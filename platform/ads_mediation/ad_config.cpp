@@ -90,8 +90,10 @@ AdConfig AdConfig::parse(std::string_view text, std::string_view sourceName, std
         return config;
     }
     if (auto it = root.find("hide_all_ads"); it != root.end()) {
-        if (it->is_boolean()) config.hideAllAds = it->get<bool>();
-        else log.error("Ads mediation: " + source + ": \"hide_all_ads\" is not true or false; ads stay on");
+        if (it->is_boolean())
+            config.hideAllAds = it->get<bool>();
+        else
+            log.error("Ads mediation: " + source + ": \"hide_all_ads\" is not true or false; ads stay on");
     }
     const auto link = [&](const char* key) {
         auto it = root.find(key);

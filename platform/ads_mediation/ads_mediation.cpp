@@ -18,7 +18,8 @@ AdsMediation::AdsMediation(eng::Runtime& runtime, AdConfig config)
 AdsMediation& AdsMediation::install(eng::Runtime& runtime) {
     eng::Device& device = runtime.device();
     return runtime.services().emplace<AdsMediation>(
-        runtime, AdConfig::load(device.paths().packaged() / AdConfig::kFileName, device.app().identifier(), runtime.log()));
+        runtime,
+        AdConfig::load(device.paths().packaged() / AdConfig::kFileName, device.app().identifier(), runtime.log()));
 }
 
 void AdsMediation::record(AdCall call, std::optional<int> index, const eng::Object* object,

@@ -17,8 +17,10 @@ eng::Object* HouseAd::host() const { return object().parent(); }
 
 void HouseAd::close() {
     // Without its service (gone before the scene) the ad still leaves: a player is never stuck behind it.
-    if (owner_) owner_->onClose(*this);
-    else scene().destroy(&object());
+    if (owner_)
+        owner_->onClose(*this);
+    else
+        scene().destroy(&object());
 }
 
 void HouseAd::start() {

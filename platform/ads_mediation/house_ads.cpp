@@ -146,9 +146,8 @@ void HouseAds::showIcon(eng::Object& object, const AdPlacement& placement) {
 }
 
 void HouseAds::removeIcon(const eng::Object& object, int index) {
-    removeWhere([&](const HouseAd& ad) {
-        return ad.kind() == AdKind::Icon && ad.index() == index && ad.host() == &object;
-    });
+    removeWhere(
+        [&](const HouseAd& ad) { return ad.kind() == AdKind::Icon && ad.index() == index && ad.host() == &object; });
 }
 
 void HouseAds::removeAll() {

@@ -23,13 +23,9 @@ constexpr std::array<std::uint8_t, 256> makeDigitValues() {
 
 constexpr std::array<std::uint8_t, 256> kDigitValues = makeDigitValues();
 
-std::uint8_t digitValue(char c) {
-    return kDigitValues[static_cast<unsigned char>(c)];
-}
+std::uint8_t digitValue(char c) { return kDigitValues[static_cast<unsigned char>(c)]; }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 std::string_view trimSpace(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
@@ -60,8 +56,7 @@ std::string base64Encode(std::span<const std::uint8_t> bytes) {
     // OpenSSL takes int lengths; whole groups of kChunkBytes keep every call in range at any size.
     for (std::size_t in = 0, at = 0; in < bytes.size(); in += kChunkBytes, at += kChunkBytes / 3 * 4) {
         const std::size_t n = std::min(kChunkBytes, bytes.size() - in);
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + at), bytes.data() + in,
-                        static_cast<int>(n));
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + at), bytes.data() + in, static_cast<int>(n));
     }
     return out;
 }
@@ -75,8 +70,8 @@ std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text) {
     constexpr std::size_t kChunkChars = kChunkBytes / 3 * 4;
     for (std::size_t in = 0, at = 0; in < text.size(); in += kChunkChars, at += kChunkBytes) {
         const std::size_t n = std::min(kChunkChars, text.size() - in);
-        const int written = EVP_DecodeBlock(
-            out.data() + at, reinterpret_cast<const unsigned char*>(text.data() + in), static_cast<int>(n));
+        const int written = EVP_DecodeBlock(out.data() + at, reinterpret_cast<const unsigned char*>(text.data() + in),
+                                            static_cast<int>(n));
         if (written != static_cast<int>(n / 4 * 3)) return std::nullopt;
     }
     // EVP_DecodeBlock decodes "=" as zero bits and counts them; drop those bytes.

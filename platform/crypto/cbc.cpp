@@ -17,8 +17,7 @@ Bytes cbcEncryptPkcs7(const Rijndael256& cipher, InitVector iv, std::span<const 
     const std::size_t padding = kBlock - plain.size() % kBlock;
     Bytes out(plain.size() + padding);
     std::copy(plain.begin(), plain.end(), out.begin());
-    std::fill(out.begin() + static_cast<std::ptrdiff_t>(plain.size()), out.end(),
-              static_cast<std::uint8_t>(padding));
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(plain.size()), out.end(), static_cast<std::uint8_t>(padding));
 
     const std::uint8_t* previous = iv.data();
     for (std::size_t offset = 0; offset < out.size(); offset += kBlock) {

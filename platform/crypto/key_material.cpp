@@ -16,9 +16,9 @@ void pbkdf2HmacSha1(std::string_view passPhrase, std::span<const std::uint8_t> s
     assert(passPhrase.size() <= INT_MAX && salt.size() <= INT_MAX && key.size() <= INT_MAX &&
            "pass phrase, salt and key are short by nature; a huge one is a caller's bug");
     // With valid lengths and the built-in SHA-1 this cannot fail short of memory exhaustion.
-    const int ok = PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), static_cast<int>(passPhrase.size()), salt.data(),
-                                          static_cast<int>(salt.size()), iterations,
-                                          static_cast<int>(key.size()), key.data());
+    const int ok =
+        PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), static_cast<int>(passPhrase.size()), salt.data(),
+                               static_cast<int>(salt.size()), iterations, static_cast<int>(key.size()), key.data());
     if (ok != 1) throw std::runtime_error("PBKDF2 key derivation failed");
 }
 
@@ -29,8 +29,6 @@ void secureRandomBytes(std::span<std::uint8_t> out) {
     }
 }
 
-void wipe(std::span<std::uint8_t> secret) {
-    OPENSSL_cleanse(secret.data(), secret.size());
-}
+void wipe(std::span<std::uint8_t> secret) { OPENSSL_cleanse(secret.data(), secret.size()); }
 
 }  // namespace plat

@@ -13,22 +13,16 @@ constexpr std::uint8_t xtime(std::uint8_t x) {
     return static_cast<std::uint8_t>((x << 1) ^ ((x & 0x80) ? 0x1b : 0x00));
 }
 
-constexpr std::uint8_t rotl8(std::uint8_t x, int n) {
-    return static_cast<std::uint8_t>((x << n) | (x >> (8 - n)));
-}
+constexpr std::uint8_t rotl8(std::uint8_t x, int n) { return static_cast<std::uint8_t>((x << n) | (x >> (8 - n))); }
 
-constexpr Word rotl32(Word x, int n) {
-    return (x << n) | (x >> (32 - n));
-}
+constexpr Word rotl32(Word x, int n) { return (x << n) | (x >> (32 - n)); }
 
 // Words hold a column with row 0 in the low byte, so a column loads straight from its four bytes.
 constexpr Word bytesToWord(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
     return Word{b0} | (Word{b1} << 8) | (Word{b2} << 16) | (Word{b3} << 24);
 }
 
-constexpr std::uint8_t byteOf(Word w, int row) {
-    return static_cast<std::uint8_t>(w >> (8 * row));
-}
+constexpr std::uint8_t byteOf(Word w, int row) { return static_cast<std::uint8_t>(w >> (8 * row)); }
 
 // Every table is derived from the field GF(2^8) at compile time rather than typed in: a typo in a
 // 256-entry literal would be invisible, a wrong formula fails every known-answer test.
@@ -57,8 +51,8 @@ constexpr Tables makeTables() {
     Tables t;
     for (int x = 0; x < 256; ++x) {
         const std::uint8_t inverse = x == 0 ? 0 : power[(255 - log[x]) % 255];
-        const auto s = static_cast<std::uint8_t>(inverse ^ rotl8(inverse, 1) ^ rotl8(inverse, 2) ^
-                                                 rotl8(inverse, 3) ^ rotl8(inverse, 4) ^ 0x63);
+        const auto s = static_cast<std::uint8_t>(inverse ^ rotl8(inverse, 1) ^ rotl8(inverse, 2) ^ rotl8(inverse, 3) ^
+                                                 rotl8(inverse, 4) ^ 0x63);
         t.sbox[x] = s;
         t.invSbox[s] = static_cast<std::uint8_t>(x);
     }
@@ -78,9 +72,7 @@ constexpr Tables makeTables() {
 
 constexpr Tables kTables = makeTables();
 
-Word load(const std::uint8_t* p) {
-    return bytesToWord(p[0], p[1], p[2], p[3]);
-}
+Word load(const std::uint8_t* p) { return bytesToWord(p[0], p[1], p[2], p[3]); }
 
 void store(Word w, std::uint8_t* p) {
     for (int row = 0; row < 4; ++row) p[row] = byteOf(w, row);
@@ -104,17 +96,16 @@ template <int kShift1, int kShift2, int kShift3>
 inline void round(const std::array<WordTable, 4>& t, const std::array<Word, 8>& s, const Word* rk,
                   std::array<Word, 8>& out) {
     for (int c = 0; c < 8; ++c) {
-        out[c] = t[0][byteOf(s[c], 0)] ^ t[1][byteOf(s[(c + kShift1) & 7], 1)] ^
-                 t[2][byteOf(s[(c + kShift2) & 7], 2)] ^ t[3][byteOf(s[(c + kShift3) & 7], 3)] ^ rk[c];
+        out[c] = t[0][byteOf(s[c], 0)] ^ t[1][byteOf(s[(c + kShift1) & 7], 1)] ^ t[2][byteOf(s[(c + kShift2) & 7], 2)] ^
+                 t[3][byteOf(s[(c + kShift3) & 7], 3)] ^ rk[c];
     }
 }
 
 template <int kShift1, int kShift2, int kShift3>
 inline void lastRound(const ByteTable& box, const std::array<Word, 8>& s, const Word* rk, std::uint8_t* out) {
     for (int c = 0; c < 8; ++c) {
-        const Word w =
-            bytesToWord(box[byteOf(s[c], 0)], box[byteOf(s[(c + kShift1) & 7], 1)],
-                        box[byteOf(s[(c + kShift2) & 7], 2)], box[byteOf(s[(c + kShift3) & 7], 3)]);
+        const Word w = bytesToWord(box[byteOf(s[c], 0)], box[byteOf(s[(c + kShift1) & 7], 1)],
+                                   box[byteOf(s[(c + kShift2) & 7], 2)], box[byteOf(s[(c + kShift3) & 7], 3)]);
         store(w ^ rk[c], out + 4 * c);
     }
 }

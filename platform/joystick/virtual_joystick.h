@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/base/signal.h"
+#include "engine/core/component.h"
 #include "engine/ui/vec2.h"
 
 namespace plat {

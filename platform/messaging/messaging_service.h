@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/signal.h"
 #include "engine/base/async_operation.h"
+#include "engine/base/signal.h"
 #include "platform/messaging/inbox.h"
 #include "platform/messaging/push_message.h"
 

@@ -10,8 +10,10 @@ PushData::PushData(std::initializer_list<Entry> entries) {
 
 void PushData::set(std::string key, std::string value) {
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
-    if (it != entries_.end()) it->second = std::move(value);
-    else entries_.emplace_back(std::move(key), std::move(value));
+    if (it != entries_.end())
+        it->second = std::move(value);
+    else
+        entries_.emplace_back(std::move(key), std::move(value));
 }
 
 const std::string* PushData::find(const std::string& key) const {

@@ -56,7 +56,8 @@ void TrafficSystem::addCar(eng::Object& car) {
     auto* body = car.getComponent<eng::RigidBody>();
     if (!body) body = car.addComponent<eng::RigidBody>();
     body->setIsKinematic(true);
-    if (!car.getComponent<eng::Collider>()) car.addComponent<eng::BoxCollider>(carSize)->setCenter({0, carSize.y / 2, 0});
+    if (!car.getComponent<eng::Collider>())
+        car.addComponent<eng::BoxCollider>(carSize)->setCenter({0, carSize.y / 2, 0});
     cars_.push_back(entry);
     place(cars_.back());
 }
@@ -76,7 +77,8 @@ void TrafficSystem::advance(float dt) {
         if (order.empty()) continue;
         const LanePath& path = paths_[l];
         const float limit = lanes[l].speedLimit;
-        std::stable_sort(order.begin(), order.end(), [](const Car* a, const Car* b) { return a->distance < b->distance; });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Car* a, const Car* b) { return a->distance < b->distance; });
         const std::size_t n = order.size();
         for (std::size_t k = 0; k < n; ++k) {
             Car& car = *order[k];
@@ -99,7 +101,8 @@ void TrafficSystem::advance(float dt) {
 }
 
 float TrafficSystem::cornerFactor(const LanePath& path, float distance) const {
-    const float turn = std::acos(eng::Clamp(eng::dot(path.directionAt(distance), path.directionAt(distance + lookAhead)), -1, 1));
+    const float turn =
+        std::acos(eng::Clamp(eng::dot(path.directionAt(distance), path.directionAt(distance + lookAhead)), -1, 1));
     return eng::Lerp(1, cornerSlowdown, turn * eng::kRad2Deg / 90);
 }
 

@@ -71,7 +71,7 @@ private:
     void place(const Car& car) const;
 
     std::vector<LanePath> paths_;
-    mutable std::vector<Car> cars_;  // cars destroyed since the last look are dropped lazily
+    mutable std::vector<Car> cars_;          // cars destroyed since the last look are dropped lazily
     std::vector<std::vector<Car*>> byLane_;  // scratch, kept to spare allocations each frame
 };
 

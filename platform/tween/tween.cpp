@@ -15,9 +15,7 @@ namespace {
 
 float coordinate(const eng::Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-void setCoordinate(eng::Vec3& v, int axis, float value) {
-    (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value;
-}
+void setCoordinate(eng::Vec3& v, int axis, float value) { (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value; }
 
 }  // namespace
 

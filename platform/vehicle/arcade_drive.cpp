@@ -33,8 +33,8 @@ float longitudinal(const DriveTuning& tuning, const VehicleControls& controls, f
 
 }  // namespace
 
-DriveStep arcadeDrive(const DriveTuning& tuning, const VehicleControls& controls, eng::Vec3 velocity,
-                      eng::Vec3 forward, float dt) {
+DriveStep arcadeDrive(const DriveTuning& tuning, const VehicleControls& controls, eng::Vec3 velocity, eng::Vec3 forward,
+                      float dt) {
     const eng::Vec3 heading = eng::normalized({forward.x, 0, forward.z});
     if (heading == eng::Vec3::zero()) return {velocity, 0};  // nose straight up or down: nothing to drive
     const eng::Vec3 right = eng::cross(eng::Vec3::up(), heading);

@@ -15,7 +15,7 @@ struct VehicleControls {
 
 /// How a vehicle drives. Speeds in world units per second, rates per second.
 struct DriveTuning {
-    float acceleration = 8;       ///< units/s^2 at full throttle
+    float acceleration = 8;  ///< units/s^2 at full throttle
     float topSpeed = 30;
     float reverseSpeed = 8;
     float braking = 20;           ///< units/s^2 at full brake
@@ -39,7 +39,7 @@ struct DriveStep {
 /// takes out the sideways slide so the vehicle follows its nose instead of skating like on ice, and
 /// steering turns it at a rate that depends on its speed. `forward` is the vehicle's heading; `dt` the
 /// step in seconds. Called each physics step while the vehicle is on the ground.
-DriveStep arcadeDrive(const DriveTuning& tuning, const VehicleControls& controls, eng::Vec3 velocity,
-                      eng::Vec3 forward, float dt);
+DriveStep arcadeDrive(const DriveTuning& tuning, const VehicleControls& controls, eng::Vec3 velocity, eng::Vec3 forward,
+                      float dt);
 
 }  // namespace plat

@@ -41,12 +41,14 @@ void ArcadeVehicle::drive(float dt) {
     auto* body = getComponent<eng::RigidBody>();
     if (!body || body->isKinematic()) return;
     const eng::Transform& t = transform();
-    grounded_ = eng::PhysicsWorld::of(runtime()).raycast(t.position(), eng::Vec3::down(), groundProbe, &object()).has_value();
+    grounded_ =
+        eng::PhysicsWorld::of(runtime()).raycast(t.position(), eng::Vec3::down(), groundProbe, &object()).has_value();
 
     eng::Vec3 velocity = body->velocity();
     float yawRate = 0;
     if (grounded_) {
-        const DriveStep step = arcadeDrive(tuning, canControl ? controls : VehicleControls{}, velocity, t.forward(), dt);
+        const DriveStep step =
+            arcadeDrive(tuning, canControl ? controls : VehicleControls{}, velocity, t.forward(), dt);
         velocity = step.velocity;
         yawRate = step.yawRate;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/base/signal.h"
+#include "engine/core/component.h"
 #include "platform/vehicle/arcade_drive.h"
 
 namespace plat {

@@ -4,10 +4,10 @@
 #include "engine/core/reference_remap.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "platform/vehicle/arcade_vehicle.h"
 
 namespace plat {

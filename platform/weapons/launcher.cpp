@@ -47,7 +47,8 @@ void Launcher::launch(eng::Object& original) {
         aim = aim * eng::fromEuler({random.range(-spread, spread), random.range(-spread, spread), 0});
     }
     eng::Object* copy = scene().instantiate(original, barrel.position(), aim);
-    if (auto* body = copy->getComponent<eng::RigidBody>()) body->setVelocity(aim * eng::Vec3::forward() * projectileSpeed);
+    if (auto* body = copy->getComponent<eng::RigidBody>())
+        body->setVelocity(aim * eng::Vec3::forward() * projectileSpeed);
     onProjectileLaunched(*copy);
 }
 

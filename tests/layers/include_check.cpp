@@ -42,9 +42,7 @@ std::optional<std::string> resolve(const fs::path& root, const fs::path& file, c
     return std::nullopt;
 }
 
-std::string folderOf(const std::string& relativeFile) {
-    return fs::path(relativeFile).parent_path().generic_string();
-}
+std::string folderOf(const std::string& relativeFile) { return fs::path(relativeFile).parent_path().generic_string(); }
 
 std::vector<fs::path> sourcesBelow(const fs::path& root) {
     std::vector<fs::path> files;

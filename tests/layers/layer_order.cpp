@@ -13,16 +13,11 @@ struct Level {
 };
 
 const Level kLevels[] = {
-    {{"engine/base"}, false},
-    {{"engine/math"}, false},
-    {{"engine/device"}, false},
-    {{"engine/time"}, false},  // the clock reads the device's, never the other way
-    {{"engine/core"}, false},
-    {{"engine/ui", "engine/physics"}, false},
-    {{"engine/media"}, false},
-    {{"platform/"}, true},
-    {{"game/"}, true},
-    {{"app/"}, true},
+    {{"engine/base"}, false},   {{"engine/math"}, false},
+    {{"engine/device"}, false}, {{"engine/time"}, false},  // the clock reads the device's, never the other way
+    {{"engine/core"}, false},   {{"engine/ui", "engine/physics"}, false},
+    {{"engine/media"}, false},  {{"platform/"}, true},
+    {{"game/"}, true},          {{"app/"}, true},
     {{"app"}, false},  // main.cpp, which assembles the app's folders
     {{"tools/"}, true},
 };

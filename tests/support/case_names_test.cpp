@@ -18,6 +18,7 @@ TEST_P(AsCaseName, GivesAValidGtestNameThatKeepsTheTextApart) {
     EXPECT_EQ(test::asCaseName(GetParam().text), GetParam().caseName);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, AsCaseName,
                          ::testing::Values(
                              // Names already in the test history must not move.
@@ -29,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, AsCaseName,
                              Spelling{"AHyphenIsNoSign", "x-1", "x1"},
                              Spelling{"NonAsciiIsDropped", "caf\xc3\xa9 au lait", "cafAuLait"}),
                          test::caseNames());
+// clang-format on
 
 struct Param {
     const char* name;
@@ -38,8 +40,7 @@ struct Param {
 TEST(CaseNames, NameTheCaseByItsNameFieldOrByWhatTheGivenFunctionReads) {
     const ::testing::TestParamInfo<Param> info(Param{"two words", 3}, 0);
     EXPECT_EQ(test::caseNames()(info), "twoWords");
-    EXPECT_EQ(test::caseNames([](const Param& p) { return std::to_string(p.count) + " apples"; })(info),
-              "3Apples");
+    EXPECT_EQ(test::caseNames([](const Param& p) { return std::to_string(p.count) + " apples"; })(info), "3Apples");
 
     const ::testing::TestParamInfo<std::string> text("gameplay_flight", 0);
     EXPECT_EQ(test::caseNames(std::identity{})(text), "gameplay_flight");

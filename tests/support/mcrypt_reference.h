@@ -23,10 +23,8 @@ constexpr std::size_t kBlock = 32;
 /// libmcrypt's "rijndael-256" in ECB or CBC mode, opened for one key (and vector). It never pads.
 class McryptRijndael256 {
 public:
-    McryptRijndael256(const char* mode, std::span<const std::uint8_t> key,
-                      std::span<const std::uint8_t> iv = {}) {
-        td_ =
-            mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr, const_cast<char*>(mode), nullptr);
+    McryptRijndael256(const char* mode, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv = {}) {
+        td_ = mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr, const_cast<char*>(mode), nullptr);
         if (td_ == MCRYPT_FAILED) throw std::runtime_error("libmcrypt has no rijndael-256");
         Bytes keyCopy(key.begin(), key.end());
         Bytes ivCopy(iv.begin(), iv.end());
@@ -44,12 +42,8 @@ public:
     McryptRijndael256& operator=(const McryptRijndael256&) = delete;
 
     /// In place; the length must be a whole number of blocks. CBC chains across calls.
-    void encrypt(std::span<std::uint8_t> data) {
-        mcrypt_generic(td_, data.data(), static_cast<int>(data.size()));
-    }
-    void decrypt(std::span<std::uint8_t> data) {
-        mdecrypt_generic(td_, data.data(), static_cast<int>(data.size()));
-    }
+    void encrypt(std::span<std::uint8_t> data) { mcrypt_generic(td_, data.data(), static_cast<int>(data.size())); }
+    void decrypt(std::span<std::uint8_t> data) { mdecrypt_generic(td_, data.data(), static_cast<int>(data.size())); }
 
 private:
     MCRYPT td_;
@@ -82,8 +76,7 @@ inline Bytes pbkdf2(std::string_view passPhrase, std::span<const std::uint8_t> s
 
 inline std::string base64(std::span<const std::uint8_t> bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                    static_cast<int>(bytes.size()));
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
     return out;
 }
 
@@ -98,16 +91,14 @@ inline std::string encrypt(std::span<const std::uint8_t> plain, std::string_view
     return base64(message);
 }
 
-inline std::string encrypt(std::string_view plain, std::string_view passPhrase,
-                           std::span<const std::uint8_t> salt, std::span<const std::uint8_t> iv) {
-    return encrypt(std::span(reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size()), passPhrase,
-                   salt, iv);
+inline std::string encrypt(std::string_view plain, std::string_view passPhrase, std::span<const std::uint8_t> salt,
+                           std::span<const std::uint8_t> iv) {
+    return encrypt(std::span(reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size()), passPhrase, salt, iv);
 }
 
 /// The plain bytes of a cipher text, or nothing when it does not decipher.
 inline std::optional<Bytes> decrypt(std::string_view cipherText, std::string_view passPhrase) {
-    while (!cipherText.empty() && (cipherText.back() == '\n' || cipherText.back() == '\r'))
-        cipherText.remove_suffix(1);
+    while (!cipherText.empty() && (cipherText.back() == '\n' || cipherText.back() == '\r')) cipherText.remove_suffix(1);
     if (cipherText.empty() || cipherText.size() % 4 != 0) return std::nullopt;
     Bytes message(cipherText.size() / 4 * 3);
     if (EVP_DecodeBlock(message.data(), reinterpret_cast<const unsigned char*>(cipherText.data()),
@@ -120,8 +111,7 @@ inline std::optional<Bytes> decrypt(std::string_view cipherText, std::string_vie
 
     const std::span<const std::uint8_t> all(message);
     Bytes data(all.begin() + 2 * kBlock, all.end());
-    McryptRijndael256("cbc", pbkdf2(passPhrase, all.first(kBlock)), all.subspan(kBlock, kBlock))
-        .decrypt(data);
+    McryptRijndael256("cbc", pbkdf2(passPhrase, all.first(kBlock)), all.subspan(kBlock, kBlock)).decrypt(data);
     return pkcs7Unpad(std::move(data));
 }
 

@@ -139,17 +139,14 @@ Finished ChildProcess::reap(std::chrono::milliseconds limit, std::string_view in
     return result;
 }
 
-Finished ChildProcess::finish(std::string_view input, std::chrono::milliseconds limit) {
-    return reap(limit, input);
-}
+Finished ChildProcess::finish(std::string_view input, std::chrono::milliseconds limit) { return reap(limit, input); }
 
 Finished ChildProcess::stop(std::chrono::milliseconds limit) {
     if (pid_ > 0) kill(pid_, SIGTERM);
     return reap(limit, {});
 }
 
-std::optional<std::string> ChildProcess::waitForLine(std::string_view needle,
-                                                     std::chrono::milliseconds limit) {
+std::optional<std::string> ChildProcess::waitForLine(std::string_view needle, std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     for (;;) {
         for (std::size_t end; (end = outText_.find('\n', lineCursor_)) != std::string::npos;) {
@@ -161,8 +158,8 @@ std::optional<std::string> ChildProcess::waitForLine(std::string_view needle,
     }
 }
 
-Finished runTool(const std::string& program, const std::vector<std::string>& args,
-                 const std::vector<std::string>& env, std::string_view input) {
+Finished runTool(const std::string& program, const std::vector<std::string>& args, const std::vector<std::string>& env,
+                 std::string_view input) {
     ChildProcess child(program, args, env);
     return child.finish(input);
 }

@@ -7,9 +7,9 @@
 
 namespace {
 
+using EncryptStringSample::StringCipher;
 using test::Finished;
 using test::runTool;
-using EncryptStringSample::StringCipher;
 
 const std::string kTool = VORN17_CIPHER_TOOL;
 const std::string kPass = "Tool0Phrase1234x";
@@ -45,8 +45,8 @@ TEST_F(CipherTool, EncryptsThenDecryptsAFile) {
     EXPECT_EQ(StringCipher::Decrypt(cipherText, kPass), kDocument) << "the game reads the file as written";
 
     // The pass file's line ending is not part of the phrase: the same phrase from the environment works.
-    const Finished decrypt = runTool(
-        kTool, {"decrypt", "-i", enciphered, "-o", deciphered, "--pass-env", kPassVariable}, {passEnv()});
+    const Finished decrypt =
+        runTool(kTool, {"decrypt", "-i", enciphered, "-o", deciphered, "--pass-env", kPassVariable}, {passEnv()});
     ASSERT_EQ(decrypt.exitCode, 0) << decrypt.err;
     EXPECT_EQ(test::readFile(deciphered), kDocument);
     EXPECT_EQ(encrypt.out + decrypt.out, "");
@@ -55,8 +55,7 @@ TEST_F(CipherTool, EncryptsThenDecryptsAFile) {
 TEST_F(CipherTool, WorksFromStandardInputToStandardOutput) {
     const Finished encrypt = runTool(kTool, {"encrypt", "--pass-env", kPassVariable}, {passEnv()}, kDocument);
     ASSERT_EQ(encrypt.exitCode, 0) << encrypt.err;
-    const Finished decrypt =
-        runTool(kTool, {"decrypt", "--in", "-", "--pass-file", passFile()}, {}, encrypt.out);
+    const Finished decrypt = runTool(kTool, {"decrypt", "--in", "-", "--pass-file", passFile()}, {}, encrypt.out);
     ASSERT_EQ(decrypt.exitCode, 0) << decrypt.err;
     EXPECT_EQ(decrypt.out, kDocument);
 }
@@ -65,8 +64,7 @@ TEST_F(CipherTool, AFailedRunLeavesTheOutputFileAsItWas) {
     const std::string output = path("kept.xml");
     test::writeFile(output, "previous content");
     test::writeFile(path("other.enc"), StringCipher::Encrypt(kDocument, "another phrase"));
-    const Finished run =
-        runTool(kTool, {"decrypt", "-i", path("other.enc"), "-o", output, "--pass-file", passFile()});
+    const Finished run = runTool(kTool, {"decrypt", "-i", path("other.enc"), "-o", output, "--pass-file", passFile()});
     EXPECT_EQ(run.exitCode, 6);
     EXPECT_EQ(test::readFile(output), "previous content");
     std::size_t files = 0;
@@ -100,8 +98,7 @@ TEST_P(CipherToolRefuses, WithAClearMessageAndExitCode) {
     test::writeFile(path("other.enc"), StringCipher::Encrypt(kDocument, "another phrase"));
     std::vector<std::string> args;
     for (std::string arg : GetParam().args) {
-        if (const auto at = arg.find("{dir}"); at != std::string::npos)
-            arg.replace(at, 5, folder_.path().string());
+        if (const auto at = arg.find("{dir}"); at != std::string::npos) arg.replace(at, 5, folder_.path().string());
         args.push_back(arg);
     }
     const Finished run = runTool(kTool, args, {passEnv()}, GetParam().input);
@@ -120,21 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                 kDocument,
                 2,
                 "--pass-file"},
-        Refusal{"PassPhraseAsArgument",
-                {"encrypt", "--pass-env", "X", "--pass", kPass},
-                kDocument,
-                2,
-                "unexpected"},
+        Refusal{"PassPhraseAsArgument", {"encrypt", "--pass-env", "X", "--pass", kPass}, kDocument, 2, "unexpected"},
         Refusal{"PassPhraseAsStrayWord", {"decrypt", "--pass-env", "X", kPass}, kDocument, 2, "unexpected"},
         Refusal{"NoCommand", {"--pass-env", "X"}, kDocument, 2, "subcommand"},
         Refusal{"UnsetVariable", {"encrypt", "--pass-env", "VORN17_TEST_NOT_SET"}, kDocument, 3, "not set"},
         Refusal{"EmptyPassFile", {"encrypt", "--pass-file", "{dir}/empty.txt"}, kDocument, 3, "empty"},
         Refusal{"MissingPassFile", {"encrypt", "--pass-file", "{dir}/none.txt"}, kDocument, 3, "none.txt"},
-        Refusal{"MissingInput",
-                {"decrypt", "-i", "{dir}/none.enc", "--pass-env", kPassVariable},
-                "",
-                4,
-                "none.enc"},
+        Refusal{"MissingInput", {"decrypt", "-i", "{dir}/none.enc", "--pass-env", kPassVariable}, "", 4, "none.enc"},
         Refusal{"NotUtf8ToEncrypt", {"encrypt", "--pass-env", kPassVariable}, "caf\xe9", 4, "not UTF-8"},
         Refusal{"OutputFolderMissing",
                 {"encrypt", "-o", "{dir}/no/such.enc", "--pass-env", kPassVariable},
@@ -146,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 6,
                 "does not decipher"},
-        Refusal{
-            "NotACipherText", {"decrypt", "--pass-env", kPassVariable}, kDocument, 6, "does not decipher"}),
+        Refusal{"NotACipherText", {"decrypt", "--pass-env", kPassVariable}, kDocument, 6, "does not decipher"}),
     test::caseNames());
 
 }  // namespace

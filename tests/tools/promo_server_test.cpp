@@ -15,10 +15,10 @@
 
 namespace {
 
+using EncryptStringSample::StringCipher;
 using test::ChildProcess;
 using test::Finished;
 using test::runTool;
-using EncryptStringSample::StringCipher;
 using namespace std::chrono_literals;
 
 const std::string kServer = VORN17_PROMO_SERVER;
@@ -38,9 +38,8 @@ protected:
         test::writeFile(path("pass.txt"), kPass + "\n");
         test::writeFile(path("account.plain"), kAccount);
         test::writeFile(root() + "/com.maker.racer.png", kIcon);
-        const Finished enciphered =
-            runTool(kCipherTool, {"encrypt", "-i", path("account.plain"), "-o", root() + "/account.xml",
-                                  "--pass-file", path("pass.txt")});
+        const Finished enciphered = runTool(kCipherTool, {"encrypt", "-i", path("account.plain"), "-o",
+                                                          root() + "/account.xml", "--pass-file", path("pass.txt")});
         EXPECT_EQ(enciphered.exitCode, 0) << enciphered.err;
     }
 

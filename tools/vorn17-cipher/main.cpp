@@ -48,13 +48,9 @@ struct Options {
     std::string passEnv;
 };
 
-void fail(const std::string& message) {
-    std::cerr << "vorn17-cipher: " << message << '\n';
-}
+void fail(const std::string& message) { std::cerr << "vorn17-cipher: " << message << '\n'; }
 
-std::string describe(const std::string& path) {
-    return path == "-" ? "standard input" : "'" + path + "'";
-}
+std::string describe(const std::string& path) { return path == "-" ? "standard input" : "'" + path + "'"; }
 
 std::optional<std::string> readAll(const std::string& path) {
     if (path == "-") {
@@ -145,17 +141,15 @@ int run(bool encrypt, const Options& options) {
     } else {
         auto plain = EncryptStringSample::StringCipher::tryDecrypt(*input, *phrase);
         if (!plain) {
-            fail(describe(options.input) +
-                 " does not decipher: not a cipher text, damaged, or another pass phrase");
+            fail(describe(options.input) + " does not decipher: not a cipher text, damaged, or another pass phrase");
             return kDoesNotDecipher;
         }
         result = std::move(*plain);
     }
 
     if (!writeAll(options.output, result)) {
-        fail("cannot write " +
-             (options.output == "-" ? std::string("standard output") : "'" + options.output + "'") + ": " +
-             std::strerror(errno));
+        fail("cannot write " + (options.output == "-" ? std::string("standard output") : "'" + options.output + "'") +
+             ": " + std::strerror(errno));
         return kCannotWrite;
     }
     return kOk;

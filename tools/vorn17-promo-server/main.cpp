@@ -56,11 +56,8 @@ void installFaults(httplib::Server& server, const Options& options) {
     server.set_pre_routing_handler([&options](const httplib::Request&, httplib::Response& res) {
         if (options.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options.delayMs));
         switch (options.fault) {
-            case Fault::None:
-                return httplib::Server::HandlerResponse::Unhandled;
-            case Fault::SiteInfo:
-                res.set_content(kSiteInfoPage, "text/html");
-                break;
+            case Fault::None: return httplib::Server::HandlerResponse::Unhandled;
+            case Fault::SiteInfo: res.set_content(kSiteInfoPage, "text/html"); break;
             case Fault::ServerError:
                 res.status = 500;
                 res.set_content("Internal Server Error\n", "text/plain");
@@ -105,8 +102,7 @@ int serve(const Options& options) {
         if (options.fault == Fault::Close) {
             log.line(what + " closed");
         } else {
-            log.line(what + " " + std::to_string(res.status) + " " + std::to_string(res.body.size()) +
-                     " bytes");
+            log.line(what + " " + std::to_string(res.status) + " " + std::to_string(res.body.size()) + " bytes");
         }
     });
 
@@ -115,8 +111,8 @@ int serve(const Options& options) {
         std::fprintf(stderr, "vorn17-promo-server: cannot listen on %s:%d\n", kHost, options.port);
         return 3;
     }
-    log.line("vorn17-promo-server: serving " + std::filesystem::absolute(options.root).string() +
-             " at http://" + kHost + ":" + std::to_string(port) + "/");
+    log.line("vorn17-promo-server: serving " + std::filesystem::absolute(options.root).string() + " at http://" +
+             kHost + ":" + std::to_string(port) + "/");
 
     std::atomic<bool> finished = false;
     std::thread stopper([&server, &finished, stopSignals] {
@@ -139,8 +135,7 @@ int serve(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{
-        "Serves a promo folder over HTTP on 127.0.0.1, for trying the game against a local promo host."};
+    CLI::App app{"Serves a promo folder over HTTP on 127.0.0.1, for trying the game against a local promo host."};
     Options options;
     std::string fault = "none";
     app.add_option("root", options.root, "folder to serve (documents and icons)")->required();
@@ -165,10 +160,8 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
-    const std::map<std::string, Fault> faults{{"none", Fault::None},
-                                              {"site-info", Fault::SiteInfo},
-                                              {"500", Fault::ServerError},
-                                              {"close", Fault::Close}};
+    const std::map<std::string, Fault> faults{
+        {"none", Fault::None}, {"site-info", Fault::SiteInfo}, {"500", Fault::ServerError}, {"close", Fault::Close}};
     options.fault = faults.at(fault);
     return serve(options);
 }

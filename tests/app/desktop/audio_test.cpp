@@ -83,7 +83,8 @@ struct AudioOutputTest : test::SceneFixture {
         options.device = std::move(device);
         game = std::make_unique<eng::Runtime>(std::move(options));
         game->services().emplace<eng::MediaEvents>();
-        game->scenes().addScene("Sound", [this](eng::Scene& s) { source = s.createObject("speaker")->addComponent<eng::AudioSource>(); });
+        game->scenes().addScene(
+            "Sound", [this](eng::Scene& s) { source = s.createObject("speaker")->addComponent<eng::AudioSource>(); });
         game->scenes().loadScene(0);
         game->step();
     }
@@ -163,6 +164,7 @@ TEST_P(PackagedSounds, EachShipsWithItsLengthReadFromTheFile) {
     EXPECT_TRUE(captured.lines().empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sounds, PackagedSounds,
                          ::testing::Values(PackagedSound{game::sounds::kClick, 0.05f},
                                            PackagedSound{game::sounds::kTransformation, 1.6f},
@@ -174,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, PackagedSounds,
                                            PackagedSound{game::sounds::kLevelFail, 1.9f},
                                            PackagedSound{game::sounds::kLevelMusic, 8.0f}),
                          test::caseNames());
+// clang-format on
 
 TEST(WavSecondsTest, OnlyPcmWavBytesHaveALength) {
     EXPECT_FALSE(eng::wavSeconds(""));

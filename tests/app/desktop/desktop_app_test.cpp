@@ -115,7 +115,7 @@ TEST_F(DesktopAppTest, AMouseDragOnTheJoystickMovesIt) {
     open(1280, 720);
     StickEvents events;
     app->handle(mouse(SDL_MOUSEBUTTONDOWN, 120, 720 - 400));  // the stick's centre
-    app->handle(mouse(SDL_MOUSEMOTION, 120, 720 - 500));     // to its top edge
+    app->handle(mouse(SDL_MOUSEMOTION, 120, 720 - 500));      // to its top edge
     app->frame(1.0 / 60);
     app->handle(mouse(SDL_MOUSEBUTTONUP, 120, 720 - 500));
     app->frame(1.0 / 60);

@@ -75,7 +75,8 @@ TEST_F(DesktopSettingsTest, ThePlayersOwnFileComesBeforeThePackagedOne) {
     test::TempDir empty;
     captured.clear();
     EXPECT_EQ(DesktopSettings::load(empty.path(), empty.path(), log).width, 1280);
-    EXPECT_EQ(captured.texts(), (Names{"Desktop: no vorn17-desktop.ini found; the default window, sound and key settings hold"}));
+    EXPECT_EQ(captured.texts(),
+              (Names{"Desktop: no vorn17-desktop.ini found; the default window, sound and key settings hold"}));
 }
 
 TEST(PackagedDesktopSettingsTest, TheShippedFileReadsWithoutAComplaint) {

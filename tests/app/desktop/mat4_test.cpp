@@ -3,17 +3,15 @@
 #include <cmath>
 
 #include "app/desktop/mat4.h"
-#include "engine/math/scalar.h"
 #include "desktop_fixture.h"
+#include "engine/math/scalar.h"
 
 namespace app {
 namespace {
 
 using test::SceneFixture;
 
-void expectNear(eng::Vec3 a, eng::Vec3 b) {
-    EXPECT_TRUE(eng::approximately(a, b, 1e-3f)) << a << " vs " << b;
-}
+void expectNear(eng::Vec3 a, eng::Vec3 b) { EXPECT_TRUE(eng::approximately(a, b, 1e-3f)) << a << " vs " << b; }
 
 struct Mat4Test : SceneFixture {};
 
@@ -46,7 +44,8 @@ TEST_F(Mat4Test, PerspectiveMapsNearAndFarToTheDepthRangeAndKeepsRightOnTheRight
     auto clip = [&](eng::Vec3 v) {
         // x, y, z and w of the clip-space point.
         std::array<float, 4> c{};
-        for (int r = 0; r < 4; ++r) c[static_cast<std::size_t>(r)] = p.at(r, 0) * v.x + p.at(r, 1) * v.y + p.at(r, 2) * v.z + p.at(r, 3);
+        for (int r = 0; r < 4; ++r)
+            c[static_cast<std::size_t>(r)] = p.at(r, 0) * v.x + p.at(r, 1) * v.y + p.at(r, 2) * v.z + p.at(r, 3);
         return c;
     };
     const auto nearPoint = clip({0, 0, 0.5f});

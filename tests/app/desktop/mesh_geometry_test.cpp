@@ -38,12 +38,14 @@ TEST_P(PrimitiveGeometry, FitsTheUnitCubeAndEveryTriangleFacesOutward) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveGeometry,
                          ::testing::Values(Shape{"Quad", eng::MeshShape::Quad},
                                            Shape{"Box", eng::MeshShape::Box},
                                            Shape{"Cylinder", eng::MeshShape::Cylinder},
                                            Shape{"Sphere", eng::MeshShape::Sphere}),
                          test::caseNames());
+// clang-format on
 
 TEST(CustomGeometryTest, KeepsGoodTrianglesWithFlatNormalsAndDropsBrokenOnes) {
     eng::Mesh mesh;

@@ -103,7 +103,8 @@ TEST_F(PointerInputTest, DraggingTheJoystickRaisesMovedEventsUntilLetGo) {
     runtime.step();
     input.up(7, eng::Vec2{120, 70});
     runtime.step();
-    EXPECT_EQ(events.seen, (Calls{"moved playerjoystick 1.00 0.00", "moved playerjoystick 0.00 -0.5", "ended playerjoystick 0.00 0.00"}));
+    EXPECT_EQ(events.seen, (Calls{"moved playerjoystick 1.00 0.00", "moved playerjoystick 0.00 -0.5",
+                                  "ended playerjoystick 0.00 0.00"}));
     EXPECT_FALSE(input.dragsStick());
     EXPECT_TRUE(journal->calls.empty()) << "a stick is not a button";
 }

@@ -24,8 +24,8 @@ inline std::filesystem::path referenceFolder() { return std::filesystem::path(__
 /// With VORN17_UPDATE_REFERENCES=1 in the environment the frame is written as the new reference
 /// instead (look at it before committing). A failing frame is written beside the build as
 /// NAME.actual.png for a look.
-inline void expectMatchesReference(const std::vector<std::uint8_t>& frame, int width, int height, const std::string& name,
-                                   double tolerance = 0.002) {
+inline void expectMatchesReference(const std::vector<std::uint8_t>& frame, int width, int height,
+                                   const std::string& name, double tolerance = 0.002) {
     const std::filesystem::path reference = referenceFolder() / (name + ".png");
     if (const char* update = std::getenv("VORN17_UPDATE_REFERENCES"); update && std::string(update) == "1") {
         ASSERT_EQ(app::writePng(reference, width, height, frame), "");
@@ -33,7 +33,8 @@ inline void expectMatchesReference(const std::vector<std::uint8_t>& frame, int w
     }
     int w = 0, h = 0, channels = 0;
     stbi_uc* expected = stbi_load(reference.c_str(), &w, &h, &channels, 4);
-    ASSERT_NE(expected, nullptr) << "no reference picture " << reference << " (make it with VORN17_UPDATE_REFERENCES=1)";
+    ASSERT_NE(expected, nullptr) << "no reference picture " << reference
+                                 << " (make it with VORN17_UPDATE_REFERENCES=1)";
     ASSERT_EQ(w, width);
     ASSERT_EQ(h, height);
     std::size_t differing = 0;
@@ -53,7 +54,8 @@ inline void expectMatchesReference(const std::vector<std::uint8_t>& frame, int w
     if (share > tolerance) {
         const std::filesystem::path actual = std::filesystem::current_path() / (name + ".actual.png");
         app::writePng(actual, width, height, frame);
-        ADD_FAILURE() << share * 100 << "% of the pixels differ from " << reference << "; this run's frame is " << actual;
+        ADD_FAILURE() << share * 100 << "% of the pixels differ from " << reference << "; this run's frame is "
+                      << actual;
     }
 }
 
@@ -65,7 +67,8 @@ inline void expectPngMatchesReference(const std::filesystem::path& png, const st
     const auto row = static_cast<std::size_t>(w) * 4;
     std::vector<std::uint8_t> frame(row * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y)
-        std::copy_n(pixels + row * static_cast<std::size_t>(y), row, frame.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(h - 1 - y)));
+        std::copy_n(pixels + row * static_cast<std::size_t>(y), row,
+                    frame.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(h - 1 - y)));
     stbi_image_free(pixels);
     expectMatchesReference(frame, w, h, name);
 }

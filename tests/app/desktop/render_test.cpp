@@ -42,7 +42,8 @@ void streetCorner(eng::Scene& s) {
                  eng::kUnlitShader);
     for (const float side : {-1.0f, 1.0f})
         addShape(s, "sidewalk", eng::MeshShape::Box, {side * 9.5f, 0.15f, 0}, {5, 0.3f, 400}, {0.62f, 0.61f, 0.58f, 1});
-    addShape(s, "tower", eng::MeshShape::Box, {-22, 15, 30}, {18, 30, 14}, {0.72f, 0.66f, 0.58f, 1}, eng::kFacadeShader);
+    addShape(s, "tower", eng::MeshShape::Box, {-22, 15, 30}, {18, 30, 14}, {0.72f, 0.66f, 0.58f, 1},
+             eng::kFacadeShader);
     addShape(s, "block", eng::MeshShape::Box, {22, 8, 22}, {16, 16, 16}, {0.55f, 0.62f, 0.70f, 1}, eng::kFacadeShader);
     model(s, game::ModelKind::Robot, {-4, 0, 2}, 190, {0.2f, 0.45f, 0.85f, 1});
     model(s, game::ModelKind::Car, {3, 0, -6}, 160, {0.85f, 0.15f, 0.1f, 1});
@@ -52,7 +53,8 @@ void streetCorner(eng::Scene& s) {
     for (int i = 0; i < 3; ++i)
         model(s, game::ModelKind::TrafficCar, {3.5f, 0, 6.0f + i * 9}, 0, game::trafficColor(i + 2));
     model(s, game::ModelKind::Wreck, {-3, 0, 28}, 70, {});
-    addShape(s, "fireball", eng::MeshShape::Sphere, {-3, 2, 28}, {4, 3.5f, 4}, {1.0f, 0.55f, 0.1f, 0.75f}, eng::kUnlitShader);
+    addShape(s, "fireball", eng::MeshShape::Sphere, {-3, 2, 28}, {4, 3.5f, 4}, {1.0f, 0.55f, 0.1f, 0.75f},
+             eng::kUnlitShader);
 }
 
 // The canvas's parts over a plain view: a panel, buttons as shown and disabled, labels placed three
@@ -62,31 +64,36 @@ void canvasParts(eng::Scene& s) {
     eng::Object* canvas = addCanvas(s, "Canvas");
     eng::Object* panel = addElement(s, "Panel", canvas, {340, 160}, {600, 400});
     panel->addComponent<eng::Image>()->color = {0.05f, 0.06f, 0.10f, 0.85f};
-    auto label = [&](const char* name, eng::Object* parent, eng::Vec2 corner, eng::Vec2 size, const char* text, int fontSize,
-                     eng::TextAnchor anchor, eng::Color color) {
+    auto label = [&](const char* name, eng::Object* parent, eng::Vec2 corner, eng::Vec2 size, const char* text,
+                     int fontSize, eng::TextAnchor anchor, eng::Color color) {
         auto* t = addElement(s, name, parent, corner, size)->addComponent<eng::Text>();
         t->setText(text);
         t->fontSize = fontSize;
         t->alignment = anchor;
         t->color = color;
     };
-    label("Title", panel, {0, 330}, {600, 60}, "Mission <size=44>3</size>", 30, eng::TextAnchor::MiddleCenter, eng::Color::white());
-    label("Body", panel, {30, 180}, {540, 140}, "Shoot 5 cars before the time runs out. Take off with the plane and land again.",
-          22, eng::TextAnchor::UpperLeft, {0.9f, 0.9f, 0.8f, 1});
+    label("Title", panel, {0, 330}, {600, 60}, "Mission <size=44>3</size>", 30, eng::TextAnchor::MiddleCenter,
+          eng::Color::white());
+    label("Body", panel, {30, 180}, {540, 140},
+          "Shoot 5 cars before the time runs out. Take off with the plane and land again.", 22,
+          eng::TextAnchor::UpperLeft, {0.9f, 0.9f, 0.8f, 1});
     for (int i = 0; i < 2; ++i) {
         eng::Object* b = addElement(s, i == 0 ? "Play" : "Locked", panel, {60.0f + i * 280, 40}, {200, 70});
         b->addComponent<eng::Image>()->color = {0.15f, 0.6f, 0.3f, 1};
         b->addComponent<eng::Button>()->interactable = i == 0;
-        label("Label", b, {0, 0}, {200, 70}, i == 0 ? "PLAY" : "LOCKED", 26, eng::TextAnchor::MiddleCenter, eng::Color::white());
+        label("Label", b, {0, 0}, {200, 70}, i == 0 ? "PLAY" : "LOCKED", 26, eng::TextAnchor::MiddleCenter,
+              eng::Color::white());
     }
     auto* bar = addElement(s, "Loading", canvas, {340, 100}, {600, 28})->addComponent<eng::Slider>();
     bar->setValue(0.6f);
-    label("Percent", canvas, {960, 96}, {200, 36}, "<size=30>60%</size>", 20, eng::TextAnchor::MiddleLeft, eng::Color::white());
+    label("Percent", canvas, {960, 96}, {200, 36}, "<size=30>60%</size>", 20, eng::TextAnchor::MiddleLeft,
+          eng::Color::white());
     label("Time", canvas, {1060, 660}, {200, 44}, "05:50", 32, eng::TextAnchor::UpperRight, {1, 0.9f, 0.2f, 1});
     auto texture = std::make_shared<eng::Texture>(8, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            texture->setPixel(x, y, (x + y) % 2 ? eng::Texture::Rgba{250, 250, 250, 255} : eng::Texture::Rgba{200, 40, 40, 255});
+            texture->setPixel(
+                x, y, (x + y) % 2 ? eng::Texture::Rgba{250, 250, 250, 255} : eng::Texture::Rgba{200, 40, 40, 255});
     addElement(s, "Icon", canvas, {40, 560}, {120, 120})->addComponent<eng::Image>()->sprite =
         eng::Sprite::create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 100);
 }
@@ -115,7 +122,8 @@ TEST_F(RenderTest, TheCanvasDrawsPanelsButtonsTextBarsAndPicturesOverTheView) {
 TEST_F(RenderTest, WithoutAMainCameraTheViewIsBlackAndTheCanvasStillShows) {
     load([](eng::Scene& s) {
         addShape(s, "box", eng::MeshShape::Box, {}, {1, 1, 1}, eng::Color::white());
-        addElement(s, "Badge", addCanvas(s, "Canvas"), {0, 0}, {10, 10})->addComponent<eng::Image>()->color = eng::Color::red();
+        addElement(s, "Badge", addCanvas(s, "Canvas"), {0, 0}, {10, 10})->addComponent<eng::Image>()->color =
+            eng::Color::red();
     });
     const auto pixels = shoot();
     ASSERT_EQ(pixels.size(), std::size_t{Screenshooter::kWidth} * Screenshooter::kHeight * 4);
@@ -156,8 +164,9 @@ TEST_F(FrameStatsTest, ThousandsOfBoxesSharingAMaterialAreOneDrawCall) {
     load([](eng::Scene& s) {
         addCamera(s, {0, 80, -60}, {0, 0, 40});
         for (int i = 0; i < 2000; ++i)
-            addShape(s, "box", eng::MeshShape::Box, {static_cast<float>(i % 40 - 20) * 3, 0, static_cast<float>(i / 40) * 3},
-                     {2, 2, 2}, {0.5f, 0.5f, 0.6f, 1}, i % 2 ? eng::kFacadeShader : eng::kStandardShader);
+            addShape(s, "box", eng::MeshShape::Box,
+                     {static_cast<float>(i % 40 - 20) * 3, 0, static_cast<float>(i / 40) * 3}, {2, 2, 2},
+                     {0.5f, 0.5f, 0.6f, 1}, i % 2 ? eng::kFacadeShader : eng::kStandardShader);
     });
     const FrameStats stats = draw();
     EXPECT_EQ(stats.world.drawCalls, 2) << "one per shader";

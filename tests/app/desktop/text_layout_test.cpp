@@ -71,8 +71,7 @@ TEST_P(TextAnchorPlacement, TheBlockSitsWhereTheAlignmentSays) {
 
 INSTANTIATE_TEST_SUITE_P(Anchors, TextAnchorPlacement,
                          ::testing::Values(Placement{"UpperLeft", eng::TextAnchor::UpperLeft, 0, 1},
-                                           Placement{"MiddleCenter", eng::TextAnchor::MiddleCenter, 0.5f,
-                                                     0.5f},
+                                           Placement{"MiddleCenter", eng::TextAnchor::MiddleCenter, 0.5f, 0.5f},
                                            Placement{"LowerRight", eng::TextAnchor::LowerRight, 1, 0},
                                            Placement{"UpperCenter", eng::TextAnchor::UpperCenter, 0.5f, 1},
                                            Placement{"MiddleLeft", eng::TextAnchor::MiddleLeft, 0, 0.5f}),
@@ -81,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextAnchorPlacement,
 TEST_F(TextLayoutTest, WordsWrapAtTheBoxWidthAndNewlinesBreak) {
     const auto oneLine = set("Transform into a plane");
     const auto wrapped = set("Transform into a plane", {}, {100, 100, 60, 200});
-    EXPECT_NEAR(right(wrapped), right(set("Transform")), 0.01f) << "only the first word, longer than the box, sticks out";
+    EXPECT_NEAR(right(wrapped), right(set("Transform")), 0.01f)
+        << "only the first word, longer than the box, sticks out";
     EXPECT_LT(bottom(wrapped), bottom(oneLine) - 25) << "three lines: Transform / into a / plane";
     const auto broken = set("Level\n3");
     EXPECT_LT(bottom(broken), bottom(set("Level 3")) - 10);
@@ -107,8 +107,14 @@ TEST_F(TextLayoutTest, AWindowScaleRendersSharperGlyphsInTheSameCanvasPlace) {
 }
 
 TEST_F(TextLayoutTest, BrokenUtf8AndMissingGlyphsStillDraw) {
-    EXPECT_EQ(decodeUtf8("A\xC3\xA9\xFF" "B"), (std::vector<char32_t>{U'A', U'\u00E9', 0xFFFD, U'B'}));
-    EXPECT_EQ(set("A\xFF" "B").size(), 3u) << "drawn as a question mark";
+    EXPECT_EQ(decodeUtf8("A\xC3\xA9\xFF"
+                         "B"),
+              (std::vector<char32_t>{U'A', U'\u00E9', 0xFFFD, U'B'}));
+    EXPECT_EQ(set("A\xFF"
+                  "B")
+                  .size(),
+              3u)
+        << "drawn as a question mark";
     EXPECT_TRUE(set("").empty());
 }
 
@@ -116,7 +122,8 @@ TEST(FontTest, AFileThatIsNoFontIsLoggedAndGivesNoFont) {
     eng::Log log;
     eng::LogCapture captured(log);
     EXPECT_EQ(Font::load("/nonexistent/font.ttf", log), nullptr);
-    EXPECT_EQ(captured.texts(), (std::vector<std::string>{"Desktop: cannot read the font /nonexistent/font.ttf; texts are not drawn"}));
+    EXPECT_EQ(captured.texts(),
+              (std::vector<std::string>{"Desktop: cannot read the font /nonexistent/font.ttf; texts are not drawn"}));
 }
 
 }  // namespace

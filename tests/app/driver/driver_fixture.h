@@ -11,9 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/headless_driver.h"
-#include "app/session/platform_services.h"
 #include "app/driver/script.h"
 #include "app/driver/trace.h"
+#include "app/session/platform_services.h"
 #include "engine/core/runtime.h"
 #include "game/consent/game_settings.h"
 #include "support/temp_dir.h"

@@ -147,7 +147,8 @@ TEST_F(DriverStickTest, StickHoldsTheJoystickEveryFrameUntilUnstick) {
         ++moved;
         lastName = name;
     });
-    eng::Connection endedId = plat::VirtualJoystick::subscribeMoveEnded([&](const std::string&, const eng::Vec2&) { ++ended; });
+    eng::Connection endedId =
+        plat::VirtualJoystick::subscribeMoveEnded([&](const std::string&, const eng::Vec2&) { ++ended; });
     const int code = run("stick playerjoystick 0 1\nframes 60\nunstick playerjoystick\nframes 10\ndump walker\n");
     movedId.disconnect();
     endedId.disconnect();

@@ -32,7 +32,7 @@ struct Outreach : eng::Component {
     void start() override {
         runtime().device().links().openURL("https://example.test/vorn17");
         runtime().device().feedbackMailPlugin().instance().sendEmail("Vorn17", "com.example.vorn17", "1.0",
-                                                                    "team@example.test");
+                                                                     "team@example.test");
         request = runtime().device().requests().get("file:///nonexistent/vorn17.txt");
         auto& ads = runtime().services().get<plat::AdsMediation>();
         ads.initialize(true);
@@ -121,8 +121,13 @@ TEST_F(HeadlessDriverTest, PrefLoadAimAndQuitActOnTheRunningGame) {
     EXPECT_EQ(runtime->device().prefs().getString("Name"), "Robo Tron");
     const auto prefs = ofKind("pref");
     ASSERT_EQ(prefs.size(), 2u);
-    EXPECT_EQ(prefs[0], (nlohmann::json{{"frame", 1}, {"t", 1 / 60.0}, {"rt", 1 / 60.0}, {"kind", "pref"},
-                                        {"key", "Tank1"}, {"type", "int"}, {"value", 3}}));
+    EXPECT_EQ(prefs[0], (nlohmann::json{{"frame", 1},
+                                        {"t", 1 / 60.0},
+                                        {"rt", 1 / 60.0},
+                                        {"kind", "pref"},
+                                        {"key", "Tank1"},
+                                        {"type", "int"},
+                                        {"value", 3}}));
     EXPECT_EQ(ofKind("scene").back()["name"], "Beta");
     EXPECT_EQ(records().back()["kind"], "quit");
     EXPECT_TRUE(ofKind("mark").empty());
@@ -160,8 +165,12 @@ TEST_F(HeadlessDriverTest, GameHooksCarryTheLevelIndexIntoTheRunAndTheStateRecor
 
 TEST_F(HeadlessDriverTest, ScriptErrorsStopTheRunWithTheirLine) {
     EXPECT_EQ(run("frames 1\nload Nowhere\nmark never\n"), HeadlessDriver::kScriptError);
-    EXPECT_EQ(records().back(), (nlohmann::json{{"frame", 2}, {"t", 2 / 60.0}, {"rt", 2 / 60.0}, {"kind", "error"},
-                                                {"line", 2}, {"text", "load: no scene 'Nowhere' in the build list"}}));
+    EXPECT_EQ(records().back(), (nlohmann::json{{"frame", 2},
+                                                {"t", 2 / 60.0},
+                                                {"rt", 2 / 60.0},
+                                                {"kind", "error"},
+                                                {"line", 2},
+                                                {"text", "load: no scene 'Nowhere' in the build list"}}));
     EXPECT_EQ(run("frames 1\nbogus\n"), HeadlessDriver::kScriptError);
     EXPECT_EQ(records().size(), 1u) << "a script that can't be read runs nothing";
     EXPECT_EQ(records().back()["line"], 2);
@@ -202,13 +211,19 @@ TEST_F(HeadlessDriverTest, LinksMailRequestsAndAdCallsOfTheGameAreTraced) {
     ASSERT_EQ(ads.size(), 2u);
     EXPECT_EQ(ads[0]["call"], "initialize");
     EXPECT_EQ(ads[0]["consent"], true);
-    EXPECT_EQ(ads[1], (nlohmann::json{{"frame", 1}, {"t", 1 / 60.0}, {"rt", 1 / 60.0}, {"kind", "ad"},
-                                      {"call", "showIconAd"}, {"index", 10}, {"object", "Out"}}));
+    EXPECT_EQ(ads[1], (nlohmann::json{{"frame", 1},
+                                      {"t", 1 / 60.0},
+                                      {"rt", 1 / 60.0},
+                                      {"kind", "ad"},
+                                      {"call", "showIconAd"},
+                                      {"index", 10},
+                                      {"object", "Out"}}));
 }
 
 TEST_F(HeadlessDriverTest, ThePassPhraseNeverReachesTheTrace) {
     test::writeFile(data / "vorn17.ini",
-                    "[cipher]\npass_phrase = Zq7Xw9Lp3Rt5Vn1K\nthis line is broken Zq7Xw9Lp3Rt5Vn1K\n[app]\nproduct_name = Vorn17\n");
+                    "[cipher]\npass_phrase = Zq7Xw9Lp3Rt5Vn1K\nthis line is broken "
+                    "Zq7Xw9Lp3Rt5Vn1K\n[app]\nproduct_name = Vorn17\n");
     ASSERT_EQ(run("frames 2\ndump\n", startingAt("Outreach")), HeadlessDriver::kOk);
     EXPECT_FALSE(ofKind("log").empty());
     EXPECT_EQ(out.str().find("Zq7Xw9Lp3Rt5Vn1K"), std::string::npos);

@@ -52,6 +52,7 @@ TEST_P(ScriptErrorTest, ABadLineIsReportedWithItsNumberBeforeAnythingRuns) {
     EXPECT_EQ(script.error->text, GetParam().complaint);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptErrorTest,
     ::testing::Values(BadLine{"jump 3", "unknown command 'jump'"},
@@ -68,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"quit now", "quit takes no arguments"},
                       BadLine{"stick \"pad 1 2", "unclosed quote"}),
     test::caseNames(&BadLine::text));
+// clang-format on
 
 }  // namespace
 }  // namespace app

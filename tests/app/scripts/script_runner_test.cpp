@@ -103,13 +103,13 @@ TEST_P(DriverScript, RunsToItsEndAndTracesWhatItExpects) {
         const nlohmann::json pattern = nlohmann::json::parse(l);
         while (next < records.size() && !matches(records[next], pattern)) ++next;
         ASSERT_LT(next, records.size()) << GetParam() << ".expect line " << lineNumber << " not found in order: " << l
-                                        << "\ntrace:\n" << trace.str();
+                                        << "\ntrace:\n"
+                                        << trace.str();
         ++next;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, DriverScript, ::testing::ValuesIn(scriptNames()),
-                         test::caseNames(std::identity{}));
+INSTANTIATE_TEST_SUITE_P(Scripts, DriverScript, ::testing::ValuesIn(scriptNames()), test::caseNames(std::identity{}));
 
 }  // namespace
 }  // namespace app

@@ -56,10 +56,10 @@ TEST_F(SceneManagerTest, AnUnknownSceneIsLoggedAndRefused) {
     EXPECT_EQ(scenes().loadSceneAsync("Nowhere"), nullptr);
     runtime.step();
     EXPECT_EQ(runtime.activeScene(), nullptr);
-    EXPECT_EQ(capture.texts(), (std::vector<std::string>{
-                                   "Scene 'Nowhere' couldn't be loaded: it is not in the build list",
-                                   "Scene with build index 7 couldn't be loaded: the build list has 2 scenes",
-                                   "Scene 'Nowhere' couldn't be loaded: it is not in the build list"}));
+    EXPECT_EQ(capture.texts(),
+              (std::vector<std::string>{"Scene 'Nowhere' couldn't be loaded: it is not in the build list",
+                                        "Scene with build index 7 couldn't be loaded: the build list has 2 scenes",
+                                        "Scene 'Nowhere' couldn't be loaded: it is not in the build list"}));
 }
 
 TEST_F(SceneManagerTest, ABackgroundLoadHeldBackStopsAt09AndSwitchesTheFrameAfterRelease) {

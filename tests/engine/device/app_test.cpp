@@ -34,14 +34,15 @@ TEST(Reachability, FollowsTheInterfacesThatAreUp) {
 
 TEST(Reachability, TheMachineListsItsLoopback) {
     const auto interfaces = eng::machineInterfaces();
-    EXPECT_TRUE(std::any_of(interfaces.begin(), interfaces.end(),
-                            [](const eng::NetworkInterface& i) { return i.loopback; }));
+    EXPECT_TRUE(
+        std::any_of(interfaces.begin(), interfaces.end(), [](const eng::NetworkInterface& i) { return i.loopback; }));
 }
 
 TEST(Reachability, AnOverrideWinsOverTheMachine) {
     eng::App app(eng::Platform::Android, "org.vorn17.game");
-    for (NetworkReachability r : {NetworkReachability::NotReachable, NetworkReachability::ReachableViaCarrierDataNetwork,
-                                  NetworkReachability::ReachableViaLocalAreaNetwork}) {
+    for (NetworkReachability r :
+         {NetworkReachability::NotReachable, NetworkReachability::ReachableViaCarrierDataNetwork,
+          NetworkReachability::ReachableViaLocalAreaNetwork}) {
         app.setReachabilityOverride(r);
         EXPECT_EQ(app.internetReachability(), r);
     }
@@ -53,7 +54,8 @@ TEST(Reachability, SettingWordsParse) {
     EXPECT_EQ(eng::parseReachability("offline"), NetworkReachability::NotReachable);
     EXPECT_EQ(eng::parseReachability("carrier"), NetworkReachability::ReachableViaCarrierDataNetwork);
     EXPECT_EQ(eng::parseReachability("lan"), NetworkReachability::ReachableViaLocalAreaNetwork);
-    EXPECT_EQ(eng::parseReachability("ReachableViaLocalAreaNetwork"), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(eng::parseReachability("ReachableViaLocalAreaNetwork"),
+              NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_EQ(eng::parseReachability("auto"), std::nullopt);
     EXPECT_EQ(eng::parseReachability("Offline"), std::nullopt);
 }

@@ -57,8 +57,9 @@ constexpr eng::settings_file::Key<PackageSettings> kPackageKeys[] = {
 };
 
 TEST_F(DeviceTest, TheKeysOfTheLayersAboveAreReadInTheSamePass) {
-    test::writeFile(dir / "data/vorn17.ini", "[app]\npackage_name = org.vorn17.test\ncolour = blue\n"
-                                             "[network]\nreachability = carrier\n");
+    test::writeFile(dir / "data/vorn17.ini",
+                    "[app]\npackage_name = org.vorn17.test\ncolour = blue\n"
+                    "[network]\nreachability = carrier\n");
     PackageSettings package;
     eng::DeviceOptions withPackage = options();
     withPackage.settingsReaders.push_back(eng::settings_file::readerOf(package, kPackageKeys));
@@ -93,7 +94,8 @@ TEST_F(DeviceTest, StoredSettingsAndTheLogLiveInTheDataFolder) {
 TEST_F(DeviceTest, TheFeedbackMailReachesTheLinkOpener) {
     eng::Device device(options(), log);
     std::vector<std::string> links;
-    const eng::Connection linksOpened = device.links().opened().connect([&](const std::string& url) { links.push_back(url); });
+    const eng::Connection linksOpened =
+        device.links().opened().connect([&](const std::string& url) { links.push_back(url); });
     device.feedbackMailPlugin().instance().sendEmail("Test Game", "org.vorn17.test", "1.0", "a@vorn17.example");
     ASSERT_EQ(links.size(), 1u);
     EXPECT_TRUE(links[0].starts_with("mailto:a@vorn17.example?subject=Test%20Game")) << links[0];

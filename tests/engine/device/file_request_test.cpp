@@ -24,10 +24,10 @@ protected:
 TEST_F(FileRequestTest, PathsAndFileUrlsReadTheFile) {
     const std::string abs = packaged().string();
     const std::vector<std::string> forms = {
-        "game1/UserDetails.xml",                       // relative: inside the packaged folder
-        abs + "/game1/UserDetails.xml",                // the Android form: folder "/" id file name
-        "file://" + abs + "/game1/UserDetails.xml",    // a proper file URL
-        "file:///" + abs + "/game1/UserDetails.xml",   // "file:///" glued to an absolute folder
+        "game1/UserDetails.xml",                      // relative: inside the packaged folder
+        abs + "/game1/UserDetails.xml",               // the Android form: folder "/" id file name
+        "file://" + abs + "/game1/UserDetails.xml",   // a proper file URL
+        "file:///" + abs + "/game1/UserDetails.xml",  // "file:///" glued to an absolute folder
         "file://localhost" + abs + "/game1/UserDetails.xml",
         "FILE://" + abs + "/game1/UserDetails.xml",
     };
@@ -80,7 +80,8 @@ TEST_F(FileRequestTest, TypedFactoriesRefuseTheOtherKind) {
 
 TEST_F(FileRequestTest, CompletionsAreReportedOnceEach) {
     std::vector<eng::RequestResult> seen;
-    const eng::Connection completions = requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
+    const eng::Connection completions =
+        requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
     auto ok = requests.get("LoadText.txt");
     auto missing = requests.get("nothing.txt");
     requests.pump();
@@ -96,7 +97,8 @@ TEST_F(FileRequestTest, CompletionsAreReportedOnceEach) {
 
 TEST_F(FileRequestTest, ARequestDroppedBeforeItsFrameIsForgotten) {
     std::vector<eng::RequestResult> seen;
-    const eng::Connection completions = requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
+    const eng::Connection completions =
+        requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
     auto request = requests.get("LoadText.txt");
     EXPECT_EQ(requests.pending(), 1u);
     request.reset();

@@ -44,7 +44,8 @@ TEST_P(LinksTest, EachSchemeGoesTheRightWay) {
     const LinkCase& c = GetParam();
     eng::Links links(log, false, std::make_unique<RecordingSpawner>(calls));
     std::vector<std::string> reported;
-    const eng::Connection linksOpened = links.opened().connect([&](const std::string& url) { reported.push_back(url); });
+    const eng::Connection linksOpened =
+        links.opened().connect([&](const std::string& url) { reported.push_back(url); });
 
     links.openURL(c.url);
 
@@ -79,7 +80,8 @@ TEST(LinksHeadless, ReportsEveryLinkAndOpensNone) {
     std::vector<std::vector<std::string>> calls;
     eng::Links links(log, true, std::make_unique<RecordingSpawner>(calls));
     std::vector<std::string> reported;
-    const eng::Connection linksOpened = links.opened().connect([&](const std::string& url) { reported.push_back(url); });
+    const eng::Connection linksOpened =
+        links.opened().connect([&](const std::string& url) { reported.push_back(url); });
     links.openURL("https://127.0.0.1/");
     links.openURL("market://details?id=x");
     EXPECT_TRUE(calls.empty());

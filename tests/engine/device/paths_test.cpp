@@ -51,7 +51,8 @@ TEST(Paths, APersistentFolderThatCannotBeMadeIsOneClearError) {
     EXPECT_EQ(paths.persistent(), dir / "blocker/data");
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].level, eng::LogLevel::Error);
-    EXPECT_TRUE(capture.lines()[0].text.starts_with("Cannot write to the data folder " + (dir / "blocker/data").string()))
+    EXPECT_TRUE(
+        capture.lines()[0].text.starts_with("Cannot write to the data folder " + (dir / "blocker/data").string()))
         << capture.lines()[0].text;
     EXPECT_NE(capture.lines()[0].text.find("--data-dir"), std::string::npos);
 }

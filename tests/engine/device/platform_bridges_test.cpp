@@ -24,7 +24,8 @@ TEST(FeedbackMail, TheCallIsReportedAndOpensAMailToTheRecipient) {
     eng::FeedbackMailPlugin plugin(links);
     std::vector<eng::FeedbackMail> mails;
     std::vector<std::string> opened;
-    const eng::Connection mailsSent = plugin.instance().sent().connect([&](const eng::FeedbackMail& m) { mails.push_back(m); });
+    const eng::Connection mailsSent =
+        plugin.instance().sent().connect([&](const eng::FeedbackMail& m) { mails.push_back(m); });
     const eng::Connection linksOpened = links.opened().connect([&](const std::string& url) { opened.push_back(url); });
 
     plugin.instance().sendEmail("Robot Car City", "org.vorn17.game", "1.0", "feedback@vorn17.example");
@@ -34,16 +35,15 @@ TEST(FeedbackMail, TheCallIsReportedAndOpensAMailToTheRecipient) {
     EXPECT_EQ(mails[0].packageName, "org.vorn17.game");
     EXPECT_EQ(mails[0].emailVersion, "1.0");
     EXPECT_EQ(mails[0].emailId, "feedback@vorn17.example");
-    EXPECT_EQ(opened, std::vector<std::string>{
-                          "mailto:feedback@vorn17.example?subject=Robot%20Car%20City%20feedback"
-                          "&body=Package%3A%20org.vorn17.game%0AVersion%3A%201.0%0A"});
+    EXPECT_EQ(opened, std::vector<std::string>{"mailto:feedback@vorn17.example?subject=Robot%20Car%20City%20feedback"
+                                               "&body=Package%3A%20org.vorn17.game%0AVersion%3A%201.0%0A"});
 }
 
 TEST(FeedbackMail, TextThatWouldBreakTheLinkIsEscaped) {
-    const std::string link =
-        eng::FeedbackMailActivity::mailtoLink({"A&B?", "p", "1", "x@y.example?cc=evil@z.example"});
-    EXPECT_EQ(link, "mailto:x@y.example%3Fcc%3Devil@z.example?subject=A%26B%3F%20feedback"
-                    "&body=Package%3A%20p%0AVersion%3A%201%0A");
+    const std::string link = eng::FeedbackMailActivity::mailtoLink({"A&B?", "p", "1", "x@y.example?cc=evil@z.example"});
+    EXPECT_EQ(link,
+              "mailto:x@y.example%3Fcc%3Devil@z.example?subject=A%26B%3F%20feedback"
+              "&body=Package%3A%20p%0AVersion%3A%201%0A");
     EXPECT_EQ(eng::FeedbackMailActivity::mailtoLink({"", "", "", ""}),
               "mailto:?subject=Feedback&body=Package%3A%20%0AVersion%3A%20%0A");
 }

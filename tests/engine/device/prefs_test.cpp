@@ -174,12 +174,17 @@ TEST_F(PrefsTest, ReadsReturnTheValueOnlyForTheTypeItWasWrittenWith) {
             const std::string key = std::string("k").append(std::to_string(i));
             if (!reopen) {
                 eng::Prefs prefs(file(), log);
-                std::visit([&](const auto& v) {
-                    using T = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<T, int>) prefs.setInt(key, v);
-                    else if constexpr (std::is_same_v<T, float>) prefs.setFloat(key, v);
-                    else prefs.setString(key, v);
-                }, c.stored);
+                std::visit(
+                    [&](const auto& v) {
+                        using T = std::decay_t<decltype(v)>;
+                        if constexpr (std::is_same_v<T, int>)
+                            prefs.setInt(key, v);
+                        else if constexpr (std::is_same_v<T, float>)
+                            prefs.setFloat(key, v);
+                        else
+                            prefs.setString(key, v);
+                    },
+                    c.stored);
             }
             eng::Prefs prefs(file(), log);
             SCOPED_TRACE(key + (reopen ? " after reopen" : ""));
@@ -214,7 +219,8 @@ TEST_F(PrefsTest, WritingAnotherTypeReplacesTheKey) {
 TEST_F(PrefsTest, EveryWriteIsReportedWithKeyTypeAndValue) {
     eng::Prefs prefs(file(), log);
     std::vector<std::pair<std::string, PrefValue>> seen;
-    const eng::Connection writes = prefs.writes().connect([&](const std::string& key, const PrefValue& v) { seen.emplace_back(key, v); });
+    const eng::Connection writes =
+        prefs.writes().connect([&](const std::string& key, const PrefValue& v) { seen.emplace_back(key, v); });
     prefs.setInt("Coins", 10);
     prefs.setInt("Coins", 10);  // a write of the same value is still a write
     prefs.setFloat("Speed", 1.25f);

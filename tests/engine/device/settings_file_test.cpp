@@ -20,7 +20,12 @@ struct ProductSettings {
 };
 
 constexpr eng::settings_file::Key<ProductSettings> kProductKeys[] = {
-    {"app.product_name", [](ProductSettings& s, std::string_view v) { s.name = v; return Take::Ok; }, ""},
+    {"app.product_name",
+     [](ProductSettings& s, std::string_view v) {
+         s.name = v;
+         return Take::Ok;
+     },
+     ""},
 };
 
 const std::string kDeviceFile = R"(# sample

@@ -46,9 +46,8 @@ public:
                 return sink.write(piece.data(), piece.size());
             });
         });
-        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("file:///etc/hostname");
-        });
+        server_.Get("/to-file",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
         server_.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
@@ -128,7 +127,8 @@ protected:
 
 TEST_F(WebRequestTest, ABodyArrivesAsTextAndBytes) {
     std::vector<eng::RequestResult> seen;
-    const eng::Connection completions = requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
+    const eng::Connection completions =
+        requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
     auto hello = fetch("/hello");
     EXPECT_TRUE(hello->succeeded()) << hello->error();
     EXPECT_EQ(hello->status(), 200);
@@ -211,8 +211,10 @@ TEST_F(WebRequestTest, BodiesOverTheCapAreRefused) {
         bool fits;
     };
     const std::vector<Case> cases = {
-        {"/sized?n=1024", true},   {"/sized?n=1025", false},    // length declared up front
-        {"/streamed?n=1024", true}, {"/streamed?n=5000", false}, // chunked, counted as it arrives
+        {"/sized?n=1024", true},
+        {"/sized?n=1025", false},  // length declared up front
+        {"/streamed?n=1024", true},
+        {"/streamed?n=5000", false},  // chunked, counted as it arrives
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -236,7 +238,8 @@ TEST_F(WebRequestTest, TheDefaultLimitsAreTenAndThirtySecondsAndEightMiB) {
 
 TEST_F(WebRequestTest, DroppingARequestMidFlightCancelsIt) {
     std::vector<eng::RequestResult> seen;
-    const eng::Connection completions = requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
+    const eng::Connection completions =
+        requests.completed().connect([&](const eng::RequestResult& r) { seen.push_back(r); });
     auto hanging = requests.get(server.url("/hang"));
     for (int i = 0; i < 5; ++i) requests.pump();
     EXPECT_EQ(requests.pending(), 1u);

@@ -45,27 +45,26 @@ const float kSin60 = std::sqrt(3.0f) / 2;
 
 INSTANTIATE_TEST_SUITE_P(
     Axes, EulerTurnTest,
-    ::testing::Values(
-        EulerTurn{"yaw 90 turns forward to right", {0, 90, 0}, Vec3::forward(), Vec3::right()},
-        EulerTurn{"yaw -90 turns forward to left", {0, -90, 0}, Vec3::forward(), Vec3::left()},
-        EulerTurn{"yaw 180 turns forward to back", {0, 180, 0}, Vec3::forward(), Vec3::back()},
-        EulerTurn{"pitch -30 lifts the nose", {-30, 0, 0}, Vec3::forward(), {0, 0.5f, kSin60}},
-        EulerTurn{"pitch 90 points the nose down", {90, 0, 0}, Vec3::forward(), Vec3::down()},
-        EulerTurn{"roll 90 lifts the right side", {0, 0, 90}, Vec3::right(), Vec3::up()},
-        // Roll first: right -> up, then pitch: up -> forward. Pitch first would leave right -> up.
-        EulerTurn{"roll applies before pitch", {90, 0, 90}, Vec3::right(), Vec3::forward()},
-        // Roll first: up -> left, then yaw: left -> forward. Yaw first would leave up -> left.
-        EulerTurn{"roll applies before yaw", {0, 90, 90}, Vec3::up(), Vec3::forward()},
-        // Pitch first: forward -> down, then yaw leaves down alone. Yaw first: forward -> right.
-        EulerTurn{"pitch applies before yaw", {90, 90, 0}, Vec3::forward(), Vec3::down()}),
+    ::testing::Values(EulerTurn{"yaw 90 turns forward to right", {0, 90, 0}, Vec3::forward(), Vec3::right()},
+                      EulerTurn{"yaw -90 turns forward to left", {0, -90, 0}, Vec3::forward(), Vec3::left()},
+                      EulerTurn{"yaw 180 turns forward to back", {0, 180, 0}, Vec3::forward(), Vec3::back()},
+                      EulerTurn{"pitch -30 lifts the nose", {-30, 0, 0}, Vec3::forward(), {0, 0.5f, kSin60}},
+                      EulerTurn{"pitch 90 points the nose down", {90, 0, 0}, Vec3::forward(), Vec3::down()},
+                      EulerTurn{"roll 90 lifts the right side", {0, 0, 90}, Vec3::right(), Vec3::up()},
+                      // Roll first: right -> up, then pitch: up -> forward. Pitch first would leave right -> up.
+                      EulerTurn{"roll applies before pitch", {90, 0, 90}, Vec3::right(), Vec3::forward()},
+                      // Roll first: up -> left, then yaw: left -> forward. Yaw first would leave up -> left.
+                      EulerTurn{"roll applies before yaw", {0, 90, 90}, Vec3::up(), Vec3::forward()},
+                      // Pitch first: forward -> down, then yaw leaves down alone. Yaw first: forward -> right.
+                      EulerTurn{"pitch applies before yaw", {90, 90, 0}, Vec3::forward(), Vec3::down()}),
     test::caseNames(&EulerTurn::what));
 
 TEST(EulerTest, MatchesYawTimesPitchTimesRollOfAxisTurns) {
     const Vec3 cases[] = {{30, 45, 60}, {-20, 200, 10}, {80, -135, 170}, {90, 30, 45}, {400, -50, 725}};
     for (Vec3 e : cases) {
         SCOPED_TRACE(::testing::Message() << "euler " << e);
-        const Quat composed = angleAxis(e.y, Vec3::up()) * angleAxis(e.x, Vec3::right()) *
-                              angleAxis(e.z, Vec3::forward());
+        const Quat composed =
+            angleAxis(e.y, Vec3::up()) * angleAxis(e.x, Vec3::right()) * angleAxis(e.z, Vec3::forward());
         EXPECT_TRUE(sameRotation(fromEuler(e), composed));
         const Vec3 v{0.3f, -1.2f, 2.0f};
         EXPECT_TRUE(sameVector(fromEuler(e) * v, composed * v));
@@ -99,6 +98,7 @@ TEST_P(EulerReadBackTest, RoundTripsToTheSameRotation) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Angles, EulerReadBackTest,
     ::testing::Values(
@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         EulerReadBack{{180, 0, 0}, true, {0, 180, 180}},
         EulerReadBack{{120, 40, 10}, true, {60, 220, 190}}),
     test::caseNames(::testing::PrintToString<EulerReadBack>));
+// clang-format on
 
 TEST(EulerTest, EveryRotationOfAGridRoundTrips) {
     // Steps of 45 degrees hit both gimbal pitches; the offsets land just beside them.
@@ -185,6 +186,7 @@ TEST_P(LookRotationTest, FacesForwardWithUpAsCloseAsPossible) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Directions, LookRotationTest,
     ::testing::Values(Look{"straight ahead", {0, 0, 1}, {0, 1, 0}},
@@ -199,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Look{"behind, up along forward", {0, 0, -1}, {0, 0, 1}},
                       Look{"zero up", {1, 0, 0}, {0, 0, 0}}),
     test::caseNames(&Look::what));
+// clang-format on
 
 TEST(LookRotationTest, KnownHeadingsAndZeroForward) {
     EXPECT_TRUE(sameRotation(lookRotation(Vec3::forward()), Quat::identity()));

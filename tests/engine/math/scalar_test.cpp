@@ -13,9 +13,9 @@ struct AngleCase {
 
 TEST(DeltaAngleTest, ShortestSignedTurnAcrossTheWrap) {
     const AngleCase cases[] = {
-        {0, 90, 90},    {90, 0, -90},  {350, 10, 20},  {10, 350, -20},   {0, 180, 180},
-        {0, -180, 180}, {180, 0, 180}, {0, 181, -179}, {720, 10, 10},    {-10, 350, 0},
-        {0, 540, 180},  {-90, 90, 180}, {359.5f, 0.5f, 1}, {45, -315, 0}, {1000, -1000, 160},
+        {0, 90, 90},    {90, 0, -90},   {350, 10, 20},     {10, 350, -20}, {0, 180, 180},
+        {0, -180, 180}, {180, 0, 180},  {0, 181, -179},    {720, 10, 10},  {-10, 350, 0},
+        {0, 540, 180},  {-90, 90, 180}, {359.5f, 0.5f, 1}, {45, -315, 0},  {1000, -1000, 160},
     };
     for (const AngleCase& c : cases) {
         EXPECT_NEAR(DeltaAngle(c.from, c.to), c.expected, 1e-3) << c.from << " -> " << c.to;
@@ -26,14 +26,11 @@ TEST(LerpAngleTest, GoesTheShortWayWithClampedFactor) {
     const struct {
         float a, b, t, expected;
     } cases[] = {
-        {350, 10, 0.5f, 360},  // through 0, not back through 180
-        {10, 350, 0.5f, 0},
-        {350, 10, 0.25f, 355},
-        {350, 10, 1, 370},     // lands on the target's direction, unwrapped
-        {350, 10, 2, 370},     // clamped
-        {350, 10, -1, 350},    // clamped
-        {0, 90, 0.5f, 45},
-        {-170, 170, 0.5f, -180},
+        {350, 10, 0.5f, 360},                                              // through 0, not back through 180
+        {10, 350, 0.5f, 0},   {350, 10, 0.25f, 355},   {350, 10, 1, 370},  // lands on the target's direction, unwrapped
+        {350, 10, 2, 370},                                                 // clamped
+        {350, 10, -1, 350},                                                // clamped
+        {0, 90, 0.5f, 45},    {-170, 170, 0.5f, -180},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(LerpAngle(c.a, c.b, c.t), c.expected, 1e-3) << c.a << " -> " << c.b << " at " << c.t;

@@ -42,11 +42,7 @@ TEST(Vec3Test, LerpClampsAndUnclampedExtrapolates) {
         float t;
         Vec3 clamped, unclamped;
     } cases[] = {
-        {0.5f, {2, 15, 0}, {2, 15, 0}},
-        {0, a, a},
-        {1, b, b},
-        {-1, a, {-4, 0, -6}},
-        {2, b, {8, 30, 6}},
+        {0.5f, {2, 15, 0}, {2, 15, 0}}, {0, a, a}, {1, b, b}, {-1, a, {-4, 0, -6}}, {2, b, {8, 30, 6}},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(approximately(Lerp(a, b, c.t), c.clamped)) << "t " << c.t << ": " << Lerp(a, b, c.t);

@@ -20,8 +20,7 @@ TEST_F(AnimatorTest, ChangesAreReportedAndValuesSetAgainAreNot) {
     anim->setFloat("horizontal", 0.5f);
     anim->setFloat("vertical", -1);
     anim->setInteger("weapon", 3);
-    EXPECT_EQ(take(),
-              (Journal{"robot.flymode=1", "robot.horizontal=0.5", "robot.vertical=-1", "robot.weapon=3"}));
+    EXPECT_EQ(take(), (Journal{"robot.flymode=1", "robot.horizontal=0.5", "robot.vertical=-1", "robot.weapon=3"}));
     EXPECT_TRUE(anim->getBool("flymode"));
     EXPECT_FLOAT_EQ(anim->getFloat("horizontal"), 0.5f);
     EXPECT_EQ(anim->getInteger("weapon"), 3);

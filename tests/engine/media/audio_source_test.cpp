@@ -18,9 +18,7 @@ struct AudioSourceTest : test::MediaFixture {
     std::shared_ptr<const AudioClip> music = clip("level_music", 0.5f);
     std::shared_ptr<const AudioClip> click = clip("button", 0.25f);
 
-    AudioSource* source(const char* object) {
-        return scene().createObject(object)->addComponent<AudioSource>();
-    }
+    AudioSource* source(const char* object) { return scene().createObject(object)->addComponent<AudioSource>(); }
 };
 
 TEST_F(AudioSourceTest, PlaysOneShotsAndStopsAreReportedInOrderWithClipObjectAndVolume) {
@@ -89,8 +87,8 @@ TEST_F(AudioSourceTest, SwitchingOffOrDestroyingAPlayingSourceReportsAStopAndASi
     music2->play();
     scene().destroy(&music2->object());
     runtime.step();
-    EXPECT_EQ(take(), (Journal{"play level_music @robot", "stop level_music @robot",
-                               "play level_music @camera", "stop level_music @camera"}));
+    EXPECT_EQ(take(), (Journal{"play level_music @robot", "stop level_music @robot", "play level_music @camera",
+                               "stop level_music @camera"}));
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakeStartsTheClipEachTimeTheSourceIsSwitchedOn) {
@@ -135,13 +133,12 @@ TEST_F(AudioSourceTest, PlayingWithoutAClipOrOnASourceThatIsOffIsRefusedWithALog
     off->playOneShot(click);
     EXPECT_TRUE(take().empty());
     EXPECT_FALSE(off->isPlaying());
-    EXPECT_EQ(log.texts(),
-              (std::vector<std::string>{
-                  "AudioSource on 'empty': play() without a clip plays nothing",
-                  "AudioSource on 'empty': playOneShot() without a clip plays nothing",
-                  "AudioSource on 'off': play() on a source that is switched off plays nothing",
-                  "AudioSource on 'off': playOneShot() on a source that is switched off plays nothing",
-              }));
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{
+                               "AudioSource on 'empty': play() without a clip plays nothing",
+                               "AudioSource on 'empty': playOneShot() without a clip plays nothing",
+                               "AudioSource on 'off': play() on a source that is switched off plays nothing",
+                               "AudioSource on 'off': playOneShot() on a source that is switched off plays nothing",
+                           }));
 }
 
 TEST(MediaEventsTest, ARuntimeWithoutAHubPlaysSilently) {

@@ -152,11 +152,13 @@ TEST_F(ContactTest, ACallbackMayHideWhatItHitAndAddBodiesThatSimulateFromTheNext
     Object* car = kinematicCar("car", {0, 0, 10});
     record(car);
     run(1);
-    EXPECT_EQ(take(), (Journal{"rocket collision:car"})) << "the car, hidden by the rocket's callback first, hears nothing";
+    EXPECT_EQ(take(), (Journal{"rocket collision:car"}))
+        << "the car, hidden by the rocket's callback first, hears nothing";
     EXPECT_FALSE(car->activeSelf());
     ASSERT_NE(smash->part, nullptr);
     EXPECT_GT(smash->part->transform().position().y, 3.5f);
-    EXPECT_LT(smash->part->getComponent<RigidBody>()->velocity().y, 3.0f) << "thrown up at 5 units/s, slowed by gravity";
+    EXPECT_LT(smash->part->getComponent<RigidBody>()->velocity().y, 3.0f)
+        << "thrown up at 5 units/s, slowed by gravity";
 }
 
 TEST_F(ContactTest, RaycastsFindTheNearestSolidColliderAndSkipTriggersAndTheIgnoredObject) {

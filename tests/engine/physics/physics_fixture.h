@@ -38,9 +38,7 @@ struct PhysicsFixture : ::testing::Test {
     eng::Scene* scene = nullptr;
     std::vector<std::string> journal;
 
-    void SetUp() override {
-        scene = &liveEmptyScene(runtime, "Physics");
-    }
+    void SetUp() override { scene = &liveEmptyScene(runtime, "Physics"); }
 
     /// Seconds of game time, as frames of the fixed headless step.
     void run(float seconds) { runtime.step(static_cast<int>(seconds * 60 + 0.5f)); }

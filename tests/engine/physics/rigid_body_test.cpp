@@ -58,7 +58,7 @@ TEST_F(RigidBodyTest, ForceModesScaleWithMassAsTheyShould) {
     const Case cases[] = {
         {ForceMode::Impulse, {8, 0, 0}, 2},
         {ForceMode::VelocityChange, {8, 0, 0}, 8},
-        {ForceMode::Force, {4 * 50, 0, 0}, 1},          // one step of 200 N on 4 kg: 50 m/s^2 for 0.02 s
+        {ForceMode::Force, {4 * 50, 0, 0}, 1},  // one step of 200 N on 4 kg: 50 m/s^2 for 0.02 s
         {ForceMode::Acceleration, {50, 0, 0}, 1},
     };
     for (const Case& c : cases) {

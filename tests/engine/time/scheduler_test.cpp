@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/log.h"
 #include "engine/base/async_operation.h"
+#include "engine/device/log.h"
 #include "engine/time/clock.h"
 
 namespace eng {
@@ -75,7 +75,8 @@ TEST_F(SchedulerTest, TimeScaleZeroHoldsGameTimeWaitsAndDelayedCallsButNotRealTi
     };
     scheduler.start(kOwner, gameWait());
     scheduler.start(kOwner, realWait());
-    scheduler.invoke(kOwner, [this] { note("call"); }, 1);
+    scheduler.invoke(
+        kOwner, [this] { note("call"); }, 1);
 
     ASSERT_TRUE(clock.setTimeScale(0));
     EXPECT_EQ(clock.deltaTime(), static_cast<float>(kFrame)) << "the current frame keeps its frame time";
@@ -107,20 +108,28 @@ TEST_F(SchedulerTest, TimeScaleRefusesNegativeAndNonFiniteValuesAndReportsChange
 
 TEST_F(SchedulerTest, DueCallsRunByDueTimeThenBySchedulingOrder) {
     frame();
-    scheduler.invoke(kOwner, [this] { note("b 0.5"); }, 0.5);
-    scheduler.invoke(kOwner, [this] { note("a 0.2"); }, 0.2);
-    scheduler.invoke(kOwner, [this] { note("c 0.5"); }, 0.5);
+    scheduler.invoke(
+        kOwner, [this] { note("b 0.5"); }, 0.5);
+    scheduler.invoke(
+        kOwner, [this] { note("a 0.2"); }, 0.2);
+    scheduler.invoke(
+        kOwner, [this] { note("c 0.5"); }, 0.5);
     frame(1.0);
     EXPECT_EQ(events, (std::vector<std::string>{"a 0.2@2", "b 0.5@2", "c 0.5@2"}));
 }
 
 TEST_F(SchedulerTest, ACallScheduledByADueCallWaitsForTheNextStepAndForgetDropsCalls) {
     frame();
-    scheduler.invoke(kOwner, [this] {
-        note("first");
-        scheduler.invoke(kOwner, [this] { note("second"); }, 0);
-    }, 0);
-    scheduler.invoke(2, [this] { note("forgotten"); }, 0);
+    scheduler.invoke(
+        kOwner,
+        [this] {
+            note("first");
+            scheduler.invoke(
+                kOwner, [this] { note("second"); }, 0);
+        },
+        0);
+    scheduler.invoke(
+        2, [this] { note("forgotten"); }, 0);
     scheduler.forget(2);
     frame();
     frame();

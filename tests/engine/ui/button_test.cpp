@@ -17,9 +17,7 @@ struct Screen : Component {
     explicit Screen(Journal& journal) : journal(&journal) {}
     Journal* journal;
     void Play() { journal->push_back(object().name() + ":Play"); }
-    void ChangeScene(std::string scene) {
-        journal->push_back(object().name() + ":ChangeScene(" + scene + ")");
-    }
+    void ChangeScene(std::string scene) { journal->push_back(object().name() + ":ChangeScene(" + scene + ")"); }
 };
 
 // A running scene in which each test builds its buttons.

@@ -44,24 +44,33 @@ constexpr Rect kCanvas = RectTransform::kReferenceCanvas;
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectLayoutTest,
     ::testing::Values(
-        LayoutCase{"CentredByDefault", kCanvas, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 100}, {0, 0},
-                   {590, 310, 100, 100}},
-        LayoutCase{"PinnedToTheTopRightCorner", kCanvas, {1, 1}, {1, 1}, {1, 1}, {200, 80}, {-10, -10},
-                   {1070, 630, 200, 80}},
-        LayoutCase{"BottomLeftPivotAtItsPosition", kCanvas, {0, 0}, {0, 0}, {0, 0}, {50, 60}, {20, 30},
-                   {20, 30, 50, 60}},
-        LayoutCase{"OffCentrePivotAtTheAnchor", kCanvas, {.5f, .5f}, {.5f, .5f}, {.25f, .75f}, {200, 100},
-                   {0, 0}, {590, 285, 200, 100}},
-        LayoutCase{"StretchedOverTheWholeParent", kCanvas, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0},
-                   kCanvas},
-        LayoutCase{"StretchedWithInsets", kCanvas, {0, 0}, {1, 1}, {.5f, .5f}, {-40, -20}, {0, 0},
-                   {20, 10, 1240, 700}},
-        LayoutCase{"BarAlongTheTopEdge", kCanvas, {0, 1}, {1, 1}, {.5f, 1}, {0, 100}, {0, 0},
-                   {0, 620, 1280, 100}},
-        LayoutCase{"StretchedPivotMovesWithinItsBox", kCanvas, {0, 0}, {1, 0}, {0, 0}, {0, 50}, {10, 5},
-                   {10, 5, 1280, 50}},
-        LayoutCase{"InAParentThatIsNotTheCanvas", {100, 200, 400, 300}, {.25f, .25f}, {.75f, .75f},
-                   {.5f, .5f}, {0, 0}, {0, 0}, {200, 275, 200, 150}}),
+        LayoutCase{
+            "CentredByDefault", kCanvas, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 100}, {0, 0}, {590, 310, 100, 100}},
+        LayoutCase{
+            "PinnedToTheTopRightCorner", kCanvas, {1, 1}, {1, 1}, {1, 1}, {200, 80}, {-10, -10}, {1070, 630, 200, 80}},
+        LayoutCase{
+            "BottomLeftPivotAtItsPosition", kCanvas, {0, 0}, {0, 0}, {0, 0}, {50, 60}, {20, 30}, {20, 30, 50, 60}},
+        LayoutCase{"OffCentrePivotAtTheAnchor",
+                   kCanvas,
+                   {.5f, .5f},
+                   {.5f, .5f},
+                   {.25f, .75f},
+                   {200, 100},
+                   {0, 0},
+                   {590, 285, 200, 100}},
+        LayoutCase{"StretchedOverTheWholeParent", kCanvas, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, kCanvas},
+        LayoutCase{"StretchedWithInsets", kCanvas, {0, 0}, {1, 1}, {.5f, .5f}, {-40, -20}, {0, 0}, {20, 10, 1240, 700}},
+        LayoutCase{"BarAlongTheTopEdge", kCanvas, {0, 1}, {1, 1}, {.5f, 1}, {0, 100}, {0, 0}, {0, 620, 1280, 100}},
+        LayoutCase{
+            "StretchedPivotMovesWithinItsBox", kCanvas, {0, 0}, {1, 0}, {0, 0}, {0, 50}, {10, 5}, {10, 5, 1280, 50}},
+        LayoutCase{"InAParentThatIsNotTheCanvas",
+                   {100, 200, 400, 300},
+                   {.25f, .25f},
+                   {.75f, .75f},
+                   {.5f, .5f},
+                   {0, 0},
+                   {0, 0},
+                   {200, 275, 200, 150}}),
     test::caseNames());
 
 struct RectTreeTest : ::testing::Test {

@@ -11,9 +11,7 @@
 
 namespace eng {
 
-void PrintTo(const TextRun& run, std::ostream* out) {
-    *out << "{\"" << run.text << "\", " << run.fontSize << "}";
-}
+void PrintTo(const TextRun& run, std::ostream* out) { *out << "{\"" << run.text << "\", " << run.fontSize << "}"; }
 
 namespace {
 
@@ -48,8 +46,7 @@ TEST_P(MarkupTest, SplitsAtSizeTagsAndKeepsEverythingElseAsText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkupTest,
     ::testing::Values(
-        MarkupCase{
-            "PlainText", "Time recorded: 75 Sec", {{"Time recorded: 75 Sec", 14}}, "Time recorded: 75 Sec"},
+        MarkupCase{"PlainText", "Time recorded: 75 Sec", {{"Time recorded: 75 Sec", 14}}, "Time recorded: 75 Sec"},
         MarkupCase{"OneSizedRun", "<size=35>50%</size>", {{"50%", 35}}, "50%"},
         MarkupCase{"SizedRunInsideText",
                    "Level <size=20>3</size> of 5",
@@ -59,12 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "<size=40>a<size=10>b</size>c</size>d",
                    {{"a", 40}, {"b", 10}, {"c", 40}, {"d", 14}},
                    "abcd"},
-        MarkupCase{"UnclosedSizeRunsToTheEnd",
-                   "<size=30>open to the end",
-                   {{"open to the end", 30}},
-                   "open to the end"},
         MarkupCase{
-            "StrayCloseTagIsText", "stray</size> close", {{"stray</size> close", 14}}, "stray</size> close"},
+            "UnclosedSizeRunsToTheEnd", "<size=30>open to the end", {{"open to the end", 30}}, "open to the end"},
+        MarkupCase{"StrayCloseTagIsText", "stray</size> close", {{"stray</size> close", 14}}, "stray</size> close"},
         MarkupCase{"MalformedSizesAreText",
                    "<size=>x <size=big>y <size=-3>z",
                    {{"<size=>x <size=big>y <size=-3>z", 14}},

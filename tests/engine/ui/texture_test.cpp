@@ -44,8 +44,7 @@ Bytes oversizedPngHeader(std::uint32_t w, std::uint32_t h) {
     return out;
 }
 
-constexpr Texture::Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 128},
-    kWhite{255, 255, 255, 0};
+constexpr Texture::Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 128}, kWhite{255, 255, 255, 0};
 
 TEST(TextureTest, DecodesAPngAtItsOwnSizeWithTheBottomRowFirst) {
     // 2 x 2, top row red then green, bottom row blue (half transparent) then white (clear).
@@ -83,7 +82,7 @@ TEST(TextureTest, RefusesBytesThatAreNotAPictureAndKeepsWhatItHad) {
     const Bytes wholePng = png(4, 4, Bytes(64, 9));
     const std::string_view page = "<html>site-info</html>";
     // A whole 2 x 2 TGA: the decoder reads it, but TGA has no signature, so stray bytes pass for one.
-    const Bytes tga{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0,  // header: truecolour 2 x 2
+    const Bytes tga{0, 0, 2, 0, 0, 0, 0, 0, 0, 0,  0,  0, 2, 0, 2, 0, 24, 0,  // header: truecolour 2 x 2
                     1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     const std::vector<Bytes> junk{
         {},

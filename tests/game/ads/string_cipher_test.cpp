@@ -35,26 +35,22 @@ std::string textOfLength(std::size_t n) {
 // The bytes under a cipher text, decoded by OpenSSL rather than by the code under test.
 Bytes decodeBase64(const std::string& base64) {
     Bytes out(base64.size() / 4 * 3);
-    EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(base64.data()),
-                    static_cast<int>(base64.size()));
+    EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(base64.data()), static_cast<int>(base64.size()));
     out.resize(out.size() - (base64.ends_with("==") ? 2 : base64.ends_with("=") ? 1 : 0));
     return out;
 }
 
-std::size_t decodedSize(const std::string& base64) {
-    return decodeBase64(base64).size();
-}
+std::size_t decodedSize(const std::string& base64) { return decodeBase64(base64).size(); }
 
 std::string asText(const std::optional<Bytes>& bytes) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<did not decipher>");
 }
 
 TEST(StringCipher, RoundTripsTexts) {
-    for (const std::string& text :
-         {std::string(), std::string("a"), std::string(kDocument),
-          std::string("Gr\xc3\xbc\xc3\x9f"
-                      "e \xe2\x80\x94 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x9a\x97"),
-          std::string("line one\nline two\r\n"), textOfLength(32), textOfLength(10000)}) {
+    for (const std::string& text : {std::string(), std::string("a"), std::string(kDocument),
+                                    std::string("Gr\xc3\xbc\xc3\x9f"
+                                                "e \xe2\x80\x94 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x9a\x97"),
+                                    std::string("line one\nline two\r\n"), textOfLength(32), textOfLength(10000)}) {
         EXPECT_EQ(StringCipher::Decrypt(StringCipher::Encrypt(text, kPass), kPass), text);
     }
 }
@@ -101,9 +97,7 @@ TEST(StringCipher, AcceptsTheNewlineThatEndsAFile) {
     EXPECT_EQ(StringCipher::Decrypt("\r\n" + file + "\r\n", kPass), kDocument);
 }
 
-std::string base64Of(const Bytes& bytes) {
-    return test::reference::base64(bytes);
-}
+std::string base64Of(const Bytes& bytes) { return test::reference::base64(bytes); }
 
 std::string withLastByteFlipped(const std::string& cipherText) {
     Bytes message = decodeBase64(cipherText);

@@ -18,9 +18,10 @@ namespace {
 
 constexpr const char* kPassPhrase = "Q7mT2vX9kL4pR8sW";
 
-const std::string kSettings = std::string("[app]\nproduct_name = Robot Car City\npackage_name = org.vorn17.test\n"
-                                          "[feedback]\nemail = feedback@vorn17.example\n"
-                                          "[cipher]\npass_phrase = ") +
+const std::string kSettings = std::string(
+                                  "[app]\nproduct_name = Robot Car City\npackage_name = org.vorn17.test\n"
+                                  "[feedback]\nemail = feedback@vorn17.example\n"
+                                  "[cipher]\npass_phrase = ") +
                               kPassPhrase + "\n";
 
 // A headless device whose settings file is the given text, read with the game's keys as a run reads it, with
@@ -78,8 +79,9 @@ TEST_F(AGameUtilsTest, SettingsLeftOutOfTheFileAreEmptyAndTheMissingPassPhraseIs
     EXPECT_EQ(AGameUtils::PACKAGE_NAME, "") << "the platform reports no identifier";
     EXPECT_EQ(AGameUtils::EMAIL_ID, "feedback@vorn17.example");
     EXPECT_TRUE(AGameUtils::Cipher_Passwords.empty());
-    EXPECT_TRUE(captured.contains("No cipher pass phrase in the settings file ([cipher] pass_phrase): the packaged "
-                                  "SDK documents and the promo server's answers cannot be read"));
+    EXPECT_TRUE(
+        captured.contains("No cipher pass phrase in the settings file ([cipher] pass_phrase): the packaged "
+                          "SDK documents and the promo server's answers cannot be read"));
 
     AGameUtils::rateUsLink();
     EXPECT_EQ(opened, std::vector<std::string>{"market://details?id="});
@@ -181,7 +183,8 @@ TEST_P(BeforeUseTest, IsRefusedWithALineAndDoesNothing) {
     GetParam().action();
     const std::string err = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(err, std::string("AGameUtils::") + GetParam().name + " called with no device in use (AGameUtils::use hands one over); ignored\n");
+    EXPECT_EQ(err, std::string("AGameUtils::") + GetParam().name +
+                       " called with no device in use (AGameUtils::use hands one over); ignored\n");
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(mails.empty());
 }

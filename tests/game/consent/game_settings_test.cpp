@@ -23,7 +23,8 @@ package_name = org.vorn17.game
 email = feedback@vorn17.example
 
 [cipher]
-pass_phrase = )") + kPassPhrase + R"(
+pass_phrase = )") + kPassPhrase +
+                              R"(
 
 [promo]
 account_url = http://127.0.0.1:8517/account.xml

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/recorder.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
-#include "engine/core/recorder.h"
 
 namespace {
 
@@ -58,8 +58,7 @@ TEST_F(InPlayInterface, ShowBringsBackThreePartsButNotTheVehicleCanvas) {
     journal.clear();
     dialogs->ShowUI();
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false}));
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"btn_Paused:onEnable", "timebg:onEnable", "GameControls:onEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"btn_Paused:onEnable", "timebg:onEnable", "GameControls:onEnable"}));
 }
 
 TEST_F(InPlayInterface, ShowingTwiceChangesNothingTheSecondTime) {

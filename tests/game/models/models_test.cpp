@@ -65,7 +65,9 @@ TEST_P(ModelBuild, StandsOnItsOriginFacingForwardWithItsNamedPartsAtItsSize) {
     });
     EXPECT_GT(drawn, 5) << "a recognisable model is more than a box";
     EXPECT_NEAR(bounds.lo.y, 0, 0.1f) << "stands on the origin";
-    const float extent = b.longAxis == 'x' ? bounds.hi.x - bounds.lo.x : b.longAxis == 'y' ? bounds.hi.y - bounds.lo.y : bounds.hi.z - bounds.lo.z;
+    const float extent = b.longAxis == 'x'   ? bounds.hi.x - bounds.lo.x
+                         : b.longAxis == 'y' ? bounds.hi.y - bounds.lo.y
+                                             : bounds.hi.z - bounds.lo.z;
     EXPECT_NEAR(extent, b.size, b.size * 0.05f);
     for (const std::string& part : b.parts) EXPECT_NE(scene().find(part), nullptr) << part;
 }
@@ -73,8 +75,13 @@ TEST_P(ModelBuild, StandsOnItsOriginFacingForwardWithItsNamedPartsAtItsSize) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ModelBuild,
     ::testing::Values(
-        Build{ModelKind::Robot, "Robot", {"head", "torso", "arm_left", "arm_right", "leg_left", "leg_right"}, 'y', 7.85f},
-        Build{ModelKind::Car, "Car", {"wheel_front_left", "wheel_front_right", "wheel_back_left", "wheel_back_right"}, 'z', 4.36f},
+        Build{
+            ModelKind::Robot, "Robot", {"head", "torso", "arm_left", "arm_right", "leg_left", "leg_right"}, 'y', 7.85f},
+        Build{ModelKind::Car,
+              "Car",
+              {"wheel_front_left", "wheel_front_right", "wheel_back_left", "wheel_back_right"},
+              'z',
+              4.36f},
         Build{ModelKind::Truck, "Truck", {"cab", "cargo", "wheel_middle_left"}, 'z', 7.0f},
         Build{ModelKind::Bike, "Bike", {"wheel_front", "wheel_back", "seat"}, 'z', 2.19f},
         Build{ModelKind::Helicopter, "Helicopter", {"rotor", "tail_rotor", "tail_boom"}, 'z', 12.4f},

@@ -34,6 +34,7 @@ TEST_P(LevelStart, SetsTheTargetAndTheHudTextsFromTheLevelIndex) {
     EXPECT_EQ(totalCars->text(), c.counter);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelStart,
                          ::testing::Values(LevelCase{0, 2, "Shoot 2 cars", "Level 1", "0/2"},
                                            LevelCase{1, 3, "Shoot 3 cars", "Level 2", "0/3"},
@@ -49,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelStart,
                                            LevelCase{10, 0, "Shoot 0 cars", "Level 11", "0/0"},
                                            LevelCase{-1, 0, "Shoot 0 cars", "Level 0", "0/0"}),
                          test::caseNames(::testing::PrintToString<LevelCase>));
+// clang-format on
 
 using ControllerStart = PlayerWorld;
 

@@ -65,14 +65,13 @@ TEST_P(Change, ShowsTheNewFormWhereTheOldOneStoodAfterThreeAndAHalfSeconds) {
     EXPECT_FLOAT_EQ(stick->verticalSpeed, c.stickSpeed == 0 ? 7 : c.stickSpeed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, Change,
-    ::testing::Values(ChangeCase{"PlaneToRobot", 4, "robot", 0, 0, -1, 27.5f, 10, 5},
-                      ChangeCase{"CarToPlane", 1, "plane", 4, 34, 4, 15, 5, 50},
-                      ChangeCase{"BikeToHelicopter", 2, "helicopter", 3, 24, 3, 27.5f, 10, 30},
-                      ChangeCase{"HelicopterToCar", 3, "car", 1, 0, 1, 5.41f, 2.5f, 0},
-                      ChangeCase{"PlaneToBike", 4, "bike", 2, 0, -2, 0, 0, 0}),
-    test::caseNames());
+INSTANTIATE_TEST_SUITE_P(Forms, Change,
+                         ::testing::Values(ChangeCase{"PlaneToRobot", 4, "robot", 0, 0, -1, 27.5f, 10, 5},
+                                           ChangeCase{"CarToPlane", 1, "plane", 4, 34, 4, 15, 5, 50},
+                                           ChangeCase{"BikeToHelicopter", 2, "helicopter", 3, 24, 3, 27.5f, 10, 30},
+                                           ChangeCase{"HelicopterToCar", 3, "car", 1, 0, 1, 5.41f, 2.5f, 0},
+                                           ChangeCase{"PlaneToBike", 4, "bike", 2, 0, -2, 0, 0, 0}),
+                         test::caseNames());
 
 TEST_F(FormToForm, TheOldFormStaysInViewWhileTheRoadVehicleGoesAtOnce) {
     load(atLevel(5));

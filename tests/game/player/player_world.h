@@ -42,10 +42,22 @@ struct WorldSetup {
     /// The road vehicle's controls canvas as the scene shows it at first.
     bool vehicleCanvasShown = true;
 
-    WorldSetup& atLevel(int index) { level = index; return *this; }
-    WorldSetup& roadVehicleNamed(std::string name) { roadVehicleName = std::move(name); return *this; }
-    WorldSetup& missing(int form) { missingForms.push_back(form); return *this; }
-    WorldSetup& bodiless(int form) { withoutBody.push_back(form); return *this; }
+    WorldSetup& atLevel(int index) {
+        level = index;
+        return *this;
+    }
+    WorldSetup& roadVehicleNamed(std::string name) {
+        roadVehicleName = std::move(name);
+        return *this;
+    }
+    WorldSetup& missing(int form) {
+        missingForms.push_back(form);
+        return *this;
+    }
+    WorldSetup& bodiless(int form) {
+        withoutBody.push_back(form);
+        return *this;
+    }
 };
 
 inline WorldSetup atLevel(int index) { return WorldSetup().atLevel(index); }
@@ -107,11 +119,11 @@ protected:
     }
     /// The ten flight flags, forward then up, for robot, road vehicle, motorbike, helicopter, plane.
     static std::vector<bool> allFlightFlags() {
-        return {Roboflycontroler::car_trans_check,      Roboflycontroler::car_trans_up_check,
-                Carflycontroler::car_trans_check,       Carflycontroler::car_trans_up_check,
-                BikeflyContrloler::bike_trans_check,    BikeflyContrloler::bike_trans_up_check,
-                Helicoptercontroler::heli_trans_check,  Helicoptercontroler::heli_trans_up_check,
-                PlaneControler::plane_trans_check,      PlaneControler::plane_trans_up_check};
+        return {Roboflycontroler::car_trans_check,     Roboflycontroler::car_trans_up_check,
+                Carflycontroler::car_trans_check,      Carflycontroler::car_trans_up_check,
+                BikeflyContrloler::bike_trans_check,   BikeflyContrloler::bike_trans_up_check,
+                Helicoptercontroler::heli_trans_check, Helicoptercontroler::heli_trans_up_check,
+                PlaneControler::plane_trans_check,     PlaneControler::plane_trans_up_check};
     }
     /// The in-play interface: pause button, time background, game controls, vehicle canvas.
     std::vector<bool> interfaceShown() const {
@@ -148,7 +160,7 @@ protected:
     eng::Object* animrobot = nullptr;
     eng::Object* robotTransform = nullptr;
     eng::Object* notice = nullptr;
-    eng::Object* robotTarget = nullptr;       // playercams[0]
+    eng::Object* robotTarget = nullptr;         // playercams[0]
     eng::Object* transformViewpoint = nullptr;  // playercams[1]
     std::vector<eng::Object*> effects;
     std::vector<eng::Object*> forms = std::vector<eng::Object*>(5, nullptr);

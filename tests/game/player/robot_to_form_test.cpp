@@ -195,7 +195,8 @@ TEST_P(RobotToFlyingForm, AppearsAboveTheRobotWithTheStickWalkingAhead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HelicopterAndPlane, RobotToFlyingForm,
-                         ::testing::Values(FlyingCase{"helicopter", 3, 24, 27.5f, 10}, FlyingCase{"plane", 4, 34, 15, 5}),
+                         ::testing::Values(FlyingCase{"helicopter", 3, 24, 27.5f, 10},
+                                           FlyingCase{"plane", 4, 34, 15, 5}),
                          test::caseNames(&FlyingCase::form));
 
 TEST_F(FormRequests, ARequestInFlightLandsFirst) {

@@ -42,8 +42,7 @@ protected:
     float cameraHeading() const { return camera->transform().eulerAngles().y; }
     /// True when the camera's forward points at the target.
     bool looksAtTarget() const {
-        const eng::Vec3 towards =
-            eng::normalized(target->transform().position() - camera->transform().position());
+        const eng::Vec3 towards = eng::normalized(target->transform().position() - camera->transform().position());
         return eng::approximately(camera->transform().forward(), towards, 1e-3f);
     }
 
@@ -202,13 +201,13 @@ TEST_P(PresetView, FollowsItsPresetTargetAtItsDistanceAndHeight) {
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeViews, PresetView,
-    ::testing::Values(
-        Preset{"player_cams", &SmoothFollow::player_cams,
-               [](SmoothFollow& f) -> eng::Ref<eng::Object>& { return f.playercam; }, 0, 0},
-        Preset{"player_cams1", &SmoothFollow::player_cams1,
-               [](SmoothFollow& f) -> eng::Ref<eng::Object>& { return f.playercam1; }, 9, 3},
-        Preset{"Truck_Cam_rotation", &SmoothFollow::Truck_Cam_rotation,
-               [](SmoothFollow& f) -> eng::Ref<eng::Object>& { return f.truck_camrotation; }, 4.52f, 1.79f}),
+    ::testing::Values(Preset{"player_cams", &SmoothFollow::player_cams,
+                             [](SmoothFollow& f) -> eng::Ref<eng::Object>& { return f.playercam; }, 0, 0},
+                      Preset{"player_cams1", &SmoothFollow::player_cams1,
+                             [](SmoothFollow& f) -> eng::Ref<eng::Object>& { return f.playercam1; }, 9, 3},
+                      Preset{"Truck_Cam_rotation", &SmoothFollow::Truck_Cam_rotation,
+                             [](SmoothFollow& f) -> eng::Ref<eng::Object>& { return f.truck_camrotation; }, 4.52f,
+                             1.79f}),
     test::caseNames());
 
 }  // namespace

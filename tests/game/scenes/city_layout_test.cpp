@@ -75,19 +75,19 @@ TEST_P(BadCityField, IsNamedInOneLineAndTheDefaultIsKept) {
     EXPECT_EQ(city.playerStart, defaults.playerStart);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, BadCityField,
-    ::testing::Values(BadField{R"({"streets": {"blocks_x": 0}})", "streets.blocks_x"},
-                      BadField{R"({"streets": {"blocks_z": 2.5}})", "streets.blocks_z"},
-                      BadField{R"({"streets": {"block_size": "big"}})", "streets.block_size"},
-                      BadField{R"({"streets": []})", "\"streets\" is not an object"},
-                      BadField{R"({"buildings": {"height": [50, 10]}})", "buildings.height"},
-                      BadField{R"({"buildings": {"colors": [[1, 2, 3]]}})", "buildings.colors"},
-                      BadField{R"({"buildings": {"colors": []}})", "buildings.colors"},
-                      BadField{R"({"traffic": {"cars": -3}})", "traffic.cars"},
-                      BadField{R"({"player": {"start": [1, 2]}})", "player.start"},
-                      BadField{R"({"furniture": {"corner_trees": "yes"}})", "furniture.corner_trees"}),
-    test::caseNames(&BadField::json));
+INSTANTIATE_TEST_SUITE_P(Fields, BadCityField,
+                         ::testing::Values(BadField{R"({"streets": {"blocks_x": 0}})", "streets.blocks_x"},
+                                           BadField{R"({"streets": {"blocks_z": 2.5}})", "streets.blocks_z"},
+                                           BadField{R"({"streets": {"block_size": "big"}})", "streets.block_size"},
+                                           BadField{R"({"streets": []})", "\"streets\" is not an object"},
+                                           BadField{R"({"buildings": {"height": [50, 10]}})", "buildings.height"},
+                                           BadField{R"({"buildings": {"colors": [[1, 2, 3]]}})", "buildings.colors"},
+                                           BadField{R"({"buildings": {"colors": []}})", "buildings.colors"},
+                                           BadField{R"({"traffic": {"cars": -3}})", "traffic.cars"},
+                                           BadField{R"({"player": {"start": [1, 2]}})", "player.start"},
+                                           BadField{R"({"furniture": {"corner_trees": "yes"}})",
+                                                    "furniture.corner_trees"}),
+                         test::caseNames(&BadField::json));
 
 TEST_F(CityLayoutReading, ABadLaneIsLeftOutAndTheOthersDriven) {
     const game::CityLayout city = game::readCityLayout(

@@ -164,8 +164,8 @@ TEST_F(GamePlayScene, TheFollowCamerasPresetViewsAreSetAndGlideTheCameraThere) {
     ASSERT_NE(follow->truck_camrotation, nullptr);
     follow->player_cams();
     runtime->step(600);
-    EXPECT_TRUE(eng::approximately(follow->object().transform().position(), follow->playercam->transform().position(),
-                                   1e-2f));
+    EXPECT_TRUE(
+        eng::approximately(follow->object().transform().position(), follow->playercam->transform().position(), 1e-2f));
 }
 
 // Every button's name is its handler and argument: pressing it does what the name says.

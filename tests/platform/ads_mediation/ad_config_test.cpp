@@ -16,7 +16,9 @@ struct AdConfigTest : ::testing::Test {
     eng::Log log;
     eng::LogCapture capture{log};
 
-    plat::AdConfig parse(const std::string& text) { return plat::AdConfig::parse(text, "placements.json", "org.vorn17.game", log); }
+    plat::AdConfig parse(const std::string& text) {
+        return plat::AdConfig::parse(text, "placements.json", "org.vorn17.game", log);
+    }
 };
 
 TEST_F(AdConfigTest, ThePackagedFileReadsCleanAndHasTheConsentBanner) {

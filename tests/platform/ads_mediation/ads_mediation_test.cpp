@@ -43,16 +43,20 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"hideBanner", [](auto& a, auto&) { a.hideBanner(); }, {AdCall::HideBanner}},
         CallCase{"showBanner", [](auto& a, auto&) { a.showBanner(1); }, {AdCall::ShowBanner, 1}},
         CallCase{"showInterstitial", [](auto& a, auto&) { a.showInterstitial(-3); }, {AdCall::ShowInterstitial, -3}},
-        CallCase{"showNativeAd", [](auto& a, auto& w) { a.showNativeAd(w.object("NativePanel"), 2); },
+        CallCase{"showNativeAd",
+                 [](auto& a, auto& w) { a.showNativeAd(w.object("NativePanel"), 2); },
                  {AdCall::ShowNativeAd, 2, "NativePanel"}},
         CallCase{"hideNativeAd", [](auto& a, auto&) { a.hideNativeAd(2); }, {AdCall::HideNativeAd, 2}},
-        CallCase{"showIconAd", [](auto& a, auto& w) { a.showIconAd(w.object("LoadAdIcon"), 3); },
+        CallCase{"showIconAd",
+                 [](auto& a, auto& w) { a.showIconAd(w.object("LoadAdIcon"), 3); },
                  {AdCall::ShowIconAd, 3, "LoadAdIcon"}},
-        CallCase{"removeIconAd", [](auto& a, auto& w) { a.removeIconAd(w.object("LoadAdIcon"), 3); },
+        CallCase{"removeIconAd",
+                 [](auto& a, auto& w) { a.removeIconAd(w.object("LoadAdIcon"), 3); },
                  {AdCall::RemoveIconAd, 3, "LoadAdIcon"}},
         CallCase{"showRewardedVideo", [](auto& a, auto&) { a.showRewardedVideo(4); }, {AdCall::ShowRewardedVideo, 4}},
         CallCase{"loadRewardedVideo", [](auto& a, auto&) { a.loadRewardedVideo(4); }, {AdCall::LoadRewardedVideo, 4}},
-        CallCase{"isRewardedVideoAvailable", [](auto& a, auto&) { a.isRewardedVideoAvailable(4); },
+        CallCase{"isRewardedVideoAvailable",
+                 [](auto& a, auto&) { a.isRewardedVideoAvailable(4); },
                  {AdCall::IsRewardedVideoAvailable, 4}},
         CallCase{"isHideAds", [](auto& a, auto&) { a.isHideAds(); }, {AdCall::IsHideAds}},
         CallCase{"moreAppsLink", [](auto& a, auto&) { a.moreAppsLink(); }, {AdCall::MoreAppsLink}},
@@ -65,9 +69,9 @@ TEST_F(AdsMediationTest, CallsAreRecordedInTheOrderTheyCame) {
     ads->showBanner(0);
     ads->hideBanner();
     ads->showBanner(1);
-    EXPECT_THAT(ads->calls(), ElementsAre(AdCallRecord{AdCall::Initialize, {}, "", false}, AdCallRecord{AdCall::HideBanner},
-                                          AdCallRecord{AdCall::ShowBanner, 0}, AdCallRecord{AdCall::HideBanner},
-                                          AdCallRecord{AdCall::ShowBanner, 1}));
+    EXPECT_THAT(ads->calls(), ElementsAre(AdCallRecord{AdCall::Initialize, {}, "", false},
+                                          AdCallRecord{AdCall::HideBanner}, AdCallRecord{AdCall::ShowBanner, 0},
+                                          AdCallRecord{AdCall::HideBanner}, AdCallRecord{AdCall::ShowBanner, 1}));
     EXPECT_EQ(ads->consent(), false);
     EXPECT_THAT(shown(), ElementsAre("banner:1"));
 }
@@ -131,7 +135,8 @@ TEST_F(AdsMediationTest, HideAllAdsShowsNothingAndTakesAwayWhatIsUp) {
 
 TEST_F(AdsMediationTest, TheHideSettingComesFromTheFile) {
     eng::Log quiet;
-    plat::AdsMediation hidden(runtime, plat::AdConfig::parse(R"({"hide_all_ads": true, "placements": []})", "t", "", quiet));
+    plat::AdsMediation hidden(runtime,
+                              plat::AdConfig::parse(R"({"hide_all_ads": true, "placements": []})", "t", "", quiet));
     EXPECT_TRUE(hidden.isHideAds());
 }
 

@@ -36,7 +36,7 @@ struct AdsWorld : ::testing::Test {
               {"index": 2, "kind": "native", "label": "Panel"},
               {"index": 3, "kind": "icon", "label": "Icon"},
               {"index": 4, "kind": "rewarded", "label": "Bonus"}]})",
-                                                                                     "test", "org.vorn17.test", quiet));
+                                                                                  "test", "org.vorn17.test", quiet));
         runtime.scenes().loadScene("Menu");
         runtime.step();
     }

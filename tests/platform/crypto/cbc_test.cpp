@@ -16,9 +16,7 @@ constexpr std::size_t kBlock = Rijndael256::kBlockSize;
 class CbcTest : public ::testing::Test {
 protected:
     CbcTest()
-        : key_(bytes(32, 1)),
-          iv_(bytes(kBlock, 2)),
-          cipher_(std::span<const std::uint8_t, 32>(key_.data(), 32)) {}
+        : key_(bytes(32, 1)), iv_(bytes(kBlock, 2)), cipher_(std::span<const std::uint8_t, 32>(key_.data(), 32)) {}
 
     static Bytes bytes(std::size_t n, unsigned seed) {
         std::mt19937 random(seed);
@@ -56,14 +54,12 @@ TEST_P(CbcAgainstLibmcrypt, LibmcryptsCipherTextDeciphersHere) {
     EXPECT_EQ(cbcDecryptPkcs7(cipher_, iv(), encipherRaw(test::reference::pkcs7Pad(plain))), plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlainLengths, CbcAgainstLibmcrypt,
-                         ::testing::Values(std::size_t{0}, 1, 31, 32, 33, 10000),
+INSTANTIATE_TEST_SUITE_P(PlainLengths, CbcAgainstLibmcrypt, ::testing::Values(std::size_t{0}, 1, 31, 32, 33, 10000),
                          test::caseNames([](std::size_t n) { return std::to_string(n) + "Bytes"; }));
 
 TEST_F(CbcTest, PaddingAlwaysAddsUpToOneWholeBlock) {
     for (std::size_t n = 0; n <= 3 * kBlock; ++n) {
-        EXPECT_EQ(cbcEncryptPkcs7(cipher_, iv(), bytes(n, 5)).size(), kBlock * (n / kBlock + 1))
-            << n << " bytes";
+        EXPECT_EQ(cbcEncryptPkcs7(cipher_, iv(), bytes(n, 5)).size(), kBlock * (n / kBlock + 1)) << n << " bytes";
     }
 }
 
@@ -85,11 +81,11 @@ class CbcBadPadding : public CbcTest, public ::testing::WithParamInterface<BadPa
 TEST_P(CbcBadPadding, IsRefused) {
     Bytes block = bytes(kBlock, 7);
     block.back() = GetParam().lastByte;
-    if (GetParam().badIndex < kBlock)
-        block[GetParam().badIndex] = static_cast<std::uint8_t>(GetParam().lastByte + 1);
+    if (GetParam().badIndex < kBlock) block[GetParam().badIndex] = static_cast<std::uint8_t>(GetParam().lastByte + 1);
     EXPECT_FALSE(cbcDecryptPkcs7(cipher_, iv(), encipherRaw(block)));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, CbcBadPadding,
                          ::testing::Values(BadPadding{"Zero", 0, kBlock},
                                            BadPadding{"LongerThanABlock", 33, kBlock},
@@ -97,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CbcBadPadding,
                                            BadPadding{"MiddlePadByteDiffers", 16, kBlock - 9},
                                            BadPadding{"WholeBlockPadDiffers", 32, 0}),
                          test::caseNames());
+// clang-format on
 
 TEST_F(CbcTest, AWholeBlockOfPaddingLeavesNothing) {
     EXPECT_EQ(cbcDecryptPkcs7(cipher_, iv(), encipherRaw(Bytes(kBlock, kBlock))), Bytes{});

@@ -32,8 +32,7 @@ class Pbkdf2Rfc6070 : public ::testing::TestWithParam<Pbkdf2Case> {};
 TEST_P(Pbkdf2Rfc6070, DerivesThePublishedKey) {
     const std::string_view salt = GetParam().salt;
     std::vector<std::uint8_t> key(std::string_view(GetParam().key).size() / 2);
-    pbkdf2HmacSha1(GetParam().password,
-                   std::span(reinterpret_cast<const std::uint8_t*>(salt.data()), salt.size()),
+    pbkdf2HmacSha1(GetParam().password, std::span(reinterpret_cast<const std::uint8_t*>(salt.data()), salt.size()),
                    GetParam().iterations, key);
     EXPECT_EQ(test::hexEncode(key), GetParam().key);
 }

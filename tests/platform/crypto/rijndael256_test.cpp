@@ -86,8 +86,7 @@ TEST_P(Rijndael256KnownAnswer, LibmcryptGivesThePublishedBlockToo) {
     EXPECT_EQ(test::hexEncode(block), GetParam().enciphered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Published, Rijndael256KnownAnswer, ::testing::ValuesIn(kKnownAnswers),
-                         test::caseNames());
+INSTANTIATE_TEST_SUITE_P(Published, Rijndael256KnownAnswer, ::testing::ValuesIn(kKnownAnswers), test::caseNames());
 
 TEST(Rijndael256, AgreesWithLibmcryptOnRandomKeysAndBlocks) {
     std::mt19937 random(17);

@@ -55,9 +55,7 @@ const Case kIllFormed[] = {
 class Utf8WellFormed : public ::testing::TestWithParam<Case> {};
 class Utf8IllFormed : public ::testing::TestWithParam<Case> {};
 
-std::string afterAscii(std::string_view text) {
-    return "0123456789abcdef" + std::string(text);
-}
+std::string afterAscii(std::string_view text) { return "0123456789abcdef" + std::string(text); }
 
 TEST_P(Utf8WellFormed, IsAcceptedAndKept) {
     EXPECT_TRUE(isValidUtf8(GetParam().text));

@@ -70,8 +70,10 @@ void buildBuildings(eng::Scene& scene) {
         Color color;
     };
     const Block blocks[] = {
-        {{-40, 0, 0}, {24, 30, 40}, {0.7f, 0.65f, 0.6f, 1}},  {{0, 0, 10}, {20, 50, 20}, {0.55f, 0.6f, 0.7f, 1}},
-        {{35, 0, -5}, {30, 18, 36}, {0.75f, 0.55f, 0.45f, 1}}, {{0, 0, -25}, {16, 12, 14}, {0.6f, 0.7f, 0.6f, 1}},
+        {{-40, 0, 0}, {24, 30, 40}, {0.7f, 0.65f, 0.6f, 1}},
+        {{0, 0, 10}, {20, 50, 20}, {0.55f, 0.6f, 0.7f, 1}},
+        {{35, 0, -5}, {30, 18, 36}, {0.75f, 0.55f, 0.45f, 1}},
+        {{0, 0, -25}, {16, 12, 14}, {0.6f, 0.7f, 0.6f, 1}},
     };
     int n = 0;
     for (const Block& b : blocks) {
@@ -87,14 +89,18 @@ void buildTraffic(eng::Scene& scene) {
     auto* system = traffic->addComponent<TrafficSystem>();
     // The outer lane carries the faster traffic.
     system->lanes = {{loop(kLaneWidth * 0.5f), 14}, {loop(kLaneWidth * 1.5f), 10}};
-    const Color paints[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.8f, 0.2f, 1},
-                            {0.9f, 0.9f, 0.9f, 1}, {0.1f, 0.6f, 0.3f, 1}};
+    const Color paints[] = {{0.8f, 0.1f, 0.1f, 1},
+                            {0.1f, 0.3f, 0.8f, 1},
+                            {0.9f, 0.8f, 0.2f, 1},
+                            {0.9f, 0.9f, 0.9f, 1},
+                            {0.1f, 0.6f, 0.3f, 1}};
     for (int i = 0; i < demo::kTrafficCars; ++i) {
         const bool outer = i % 2 == 0;
         const LanePath lane(system->lanes[outer ? 0 : 1].points);
         Object* car = scene.createObject("traffic car " + std::to_string(i + 1));
         car->setTag("TrafficCar");
-        car->transform().setPosition(lane.pointAt(lane.length() * static_cast<float>(i / 2) / (demo::kTrafficCars / 2)));
+        car->transform().setPosition(
+            lane.pointAt(lane.length() * static_cast<float>(i / 2) / (demo::kTrafficCars / 2)));
         car->addComponent<eng::BoxCollider>(system->carSize)->setCenter({0, system->carSize.y / 2, 0});
         car->addComponent<DamageReceiver>();
         const Color paint = paints[i % 5];
@@ -152,8 +158,8 @@ void buildRobot(eng::Scene& scene) {
     auto* launcher = gun->addComponent<Launcher>();
     launcher->projectile = rocket;
     launcher->fireRate = 4;
-    launcher->muzzleEffect = shape(scene, gun, "flash", {0, 0, 0.3f}, {0.3f, 0.3f, 0.3f}, {1, 0.9f, 0.4f, 1},
-                                   eng::MeshShape::Sphere);
+    launcher->muzzleEffect =
+        shape(scene, gun, "flash", {0, 0, 0.3f}, {0.3f, 0.3f, 0.3f}, {1, 0.9f, 0.4f, 1}, eng::MeshShape::Sphere);
     launcher->muzzleEffect->setActive(false);
 
     Object* ui = scene.createObject("JoystickCanvas");

@@ -63,7 +63,8 @@ TEST_F(PackagesDemoTest, RunsHeadlessWithTheTrafficDrivingRoundAndEveryPackageAn
     for (const auto& car : traffic->cars()) EXPECT_GT(car.speed, 3) << car.object->name() << " is not stuck";
     EXPECT_GT(named(test::demo::kCar)->getComponent<CarController>()->speed(), 20) << "the car drove off on its pedal";
     EXPECT_GT(bike->speed(), 20);
-    EXPECT_GT(eng::distance(named(test::demo::kRobot)->transform().position(), robotFrom), 45) << "walked by the joystick";
+    EXPECT_GT(eng::distance(named(test::demo::kRobot)->transform().position(), robotFrom), 45)
+        << "walked by the joystick";
     EXPECT_EQ(shots, 4) << "four rockets a second";
     for (const eng::LogLine& line : log.lines()) ADD_FAILURE() << "unexpected log line: " << line.text;
 }

@@ -47,8 +47,12 @@ struct VirtualJoystickTest : ::testing::Test {
         rect->setAnchoredPosition({160, 160});  // centred at (160, 160), radius 100
         stick = pad->addComponent<VirtualJoystick>();
         stick->controlled = player;
-        movedId = VirtualJoystick::subscribeMoved([this](const std::string& n, Vec2 a) { heard.push_back({"moved", n, a}); });
-        endedId = VirtualJoystick::subscribeMoveEnded([this](const std::string& n, Vec2 a) { heard.push_back({"ended", n, a}); });
+        movedId = VirtualJoystick::subscribeMoved([this](const std::string& n, Vec2 a) {
+            heard.push_back({"moved", n, a});
+        });
+        endedId = VirtualJoystick::subscribeMoveEnded([this](const std::string& n, Vec2 a) {
+            heard.push_back({"ended", n, a});
+        });
     }
     /// One second of frames while held at `axis`.
     void holdFor(Vec2 axis, int frames = 60) {

@@ -58,13 +58,12 @@ TEST_P(InboxParseRefusesTest, SaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, InboxParseRefusesTest,
-    ::testing::Values(
-        BadMessage{"Unclosed", "{\"sender\": \"x\"", "not JSON"}, BadMessage{"Empty", "", "not JSON"},
-        BadMessage{"Array", "[1, 2]", "not a JSON object"},
-        BadMessage{"SenderNotAString", "{\"sender\": 7}", "\"sender\" is not a string"},
-        BadMessage{"OpenedNotABool", "{\"opened\": \"yes\"}", "\"opened\" is not true or false"},
-        BadMessage{"DataNotAnObject", "{\"data\": [\"x\"]}", "\"data\" is not an object"},
-        BadMessage{"DataValueNotAString", "{\"data\": {\"n\": 5}}", "data value \"n\" is not a string"}),
+    ::testing::Values(BadMessage{"Unclosed", "{\"sender\": \"x\"", "not JSON"}, BadMessage{"Empty", "", "not JSON"},
+                      BadMessage{"Array", "[1, 2]", "not a JSON object"},
+                      BadMessage{"SenderNotAString", "{\"sender\": 7}", "\"sender\" is not a string"},
+                      BadMessage{"OpenedNotABool", "{\"opened\": \"yes\"}", "\"opened\" is not true or false"},
+                      BadMessage{"DataNotAnObject", "{\"data\": [\"x\"]}", "\"data\" is not an object"},
+                      BadMessage{"DataValueNotAString", "{\"data\": {\"n\": 5}}", "data value \"n\" is not a string"}),
     test::caseNames());
 
 struct InboxTest : ::testing::Test {

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, DependencyCheckTest,
 
 TEST_F(MessagingTest, EachTokenSubscriberGetsTheTokenOnceInTheFrameAfterSubscribing) {
     std::vector<std::string> tokens;
-    const eng::Connection a = messaging->subscribeTokenReceived([&](const std::string& t) { tokens.push_back("a:" + t); });
+    const eng::Connection a =
+        messaging->subscribeTokenReceived([&](const std::string& t) { tokens.push_back("a:" + t); });
     messaging->subscribeTokenReceived([&](const std::string& t) { tokens.push_back("b:" + t); }).disconnect();
     EXPECT_TRUE(tokens.empty());
     runtime->step();
@@ -78,7 +79,8 @@ TEST_F(MessagingTest, EachTokenSubscriberGetsTheTokenOnceInTheFrameAfterSubscrib
     EXPECT_EQ(tokens[0], "a:" + token);
     EXPECT_EQ(token.size(), 32u);
 
-    const eng::Connection c = messaging->subscribeTokenReceived([&](const std::string& t) { tokens.push_back("c:" + t); });
+    const eng::Connection c =
+        messaging->subscribeTokenReceived([&](const std::string& t) { tokens.push_back("c:" + t); });
     runtime->step(3);
     EXPECT_THAT(tokens, ElementsAre("a:" + token, "c:" + token));
 }

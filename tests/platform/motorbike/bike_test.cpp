@@ -79,11 +79,11 @@ TEST_F(BikeTest, TheChaseCameraFollowsBehindAndAboveWhileEnabledOnly) {
         << "at speed it trails a little further back";
     controller->controls = {0, 0, 0, true};
     run(4);
-    const Vec3 behind = bike->transform().position() - bike->transform().forward() * chase->distance +
-                        Vec3{0, chase->height, 0};
+    const Vec3 behind =
+        bike->transform().position() - bike->transform().forward() * chase->distance + Vec3{0, chase->height, 0};
     EXPECT_LT(eng::distance(camera->transform().position(), behind), 0.05f) << "settled behind and above the bike";
-    const Vec3 look = eng::normalized(bike->transform().position() + Vec3{0, chase->lookHeight, 0} -
-                                      camera->transform().position());
+    const Vec3 look =
+        eng::normalized(bike->transform().position() + Vec3{0, chase->lookHeight, 0} - camera->transform().position());
     EXPECT_TRUE(eng::approximately(camera->transform().forward(), look, 1e-3f)) << "looking at it";
 
     chase->setEnabled(false);

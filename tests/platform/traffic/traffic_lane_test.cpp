@@ -21,7 +21,7 @@ TEST(LanePathTest, MeasuresTheClosedLoopAndFindsPointsAndDirectionsAlongIt) {
         Vec3 point, direction;
     };
     const Case cases[] = {
-        {0, {0, 0, 0}, {1, 0, 0}},      {10, {10, 0, 0}, {1, 0, 0}},   {50, {40, 0, 10}, {0, 0, 1}},
+        {0, {0, 0, 0}, {1, 0, 0}},     {10, {10, 0, 0}, {1, 0, 0}},   {50, {40, 0, 10}, {0, 0, 1}},
         {70, {30, 0, 20}, {-1, 0, 0}}, {110, {0, 0, 10}, {0, 0, -1}}, {130, {10, 0, 0}, {1, 0, 0}},
         {-10, {0, 0, 10}, {0, 0, -1}},
     };
@@ -53,17 +53,19 @@ TEST(ReadTrafficLanesTest, ReadsGoodLanesAndSkipsBadOnesWithALogLine) {
         {"speed": -3, "points": [[0, 0, 0], [5, 0, 0]]},
         {"points": [[0, 0], [5, 0, 0]]},
         {"points": [[1, 2, 3], [4, 5, 6]]}
-    ]})", log);
+    ]})",
+                                        log);
     ASSERT_EQ(lanes.size(), 2u);
     EXPECT_EQ(lanes[0].speedLimit, 14);
     EXPECT_EQ(lanes[0].points.size(), 3u);
     EXPECT_EQ(lanes[1].speedLimit, TrafficLane{}.speedLimit) << "the default speed";
     EXPECT_EQ(lanes[1].points[1], (Vec3{4, 5, 6}));
-    EXPECT_EQ(capture.texts(), (std::vector<std::string>{
-                                   "Traffic data: lane 1 needs at least two distinct points; skipped",
-                                   "Traffic data: lane 2 is malformed (points are [x, y, z] numbers, speed a positive number); skipped",
-                                   "Traffic data: lane 3 is malformed (points are [x, y, z] numbers, speed a positive number); skipped",
-                               }));
+    EXPECT_EQ(capture.texts(),
+              (std::vector<std::string>{
+                  "Traffic data: lane 1 needs at least two distinct points; skipped",
+                  "Traffic data: lane 2 is malformed (points are [x, y, z] numbers, speed a positive number); skipped",
+                  "Traffic data: lane 3 is malformed (points are [x, y, z] numbers, speed a positive number); skipped",
+              }));
     capture.clear();
     for (const char* broken : {"not json", "[1, 2]", R"({"lanes": 3})"}) {
         EXPECT_TRUE(readTrafficLanes(broken, log).empty()) << broken;

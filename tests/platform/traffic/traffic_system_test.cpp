@@ -27,9 +27,7 @@ struct TrafficTest : ::testing::Test {
     TrafficSystem* traffic = nullptr;
     std::vector<eng::Object*> cars;
 
-    void SetUp() override {
-        scene = &test::liveEmptyScene(runtime, "City");
-    }
+    void SetUp() override { scene = &test::liveEmptyScene(runtime, "City"); }
     /// Cars at these distances along the loop, then the traffic system, started by one frame.
     void drive(const std::vector<float>& at) {
         const LanePath path(kLoop.points);
@@ -148,7 +146,9 @@ TEST_F(TrafficTest, CarsOutliveTheTrafficThatDroveThem) {
 /// Notes the other object of every collision its object has.
 struct HitNotes : eng::Component {
     std::vector<std::string>* notes = nullptr;
-    void onCollisionEnter(const eng::Collision& c) override { notes->push_back(object().name() + " hit " + c.object->name()); }
+    void onCollisionEnter(const eng::Collision& c) override {
+        notes->push_back(object().name() + " hit " + c.object->name());
+    }
 };
 
 TEST_F(TrafficTest, ARocketFiredAtAMovingTrafficCarRaisesACollisionOnBothSides) {

@@ -32,7 +32,11 @@ TEST(ArcadeDriveTest, PedalsSetTheSpeedAlongTheHeading) {
         {"braking stops it, and no further", {0, 1, 0, false}, 10, 0.5f, 0},
         {"brake held at a standstill reverses", {0, 1, 0, false}, 0, 0.5f, -kTuning.acceleration * 0.5f},
         {"reverse is limited", {0, 1, 0, false}, 0, 10, -kTuning.reverseSpeed},
-        {"handbrake slows it", {0, 0, 0, true}, 10, 0.5f, 10 - (kTuning.coastDeceleration + kTuning.braking / 2) * 0.5f},
+        {"handbrake slows it",
+         {0, 0, 0, true},
+         10,
+         0.5f,
+         10 - (kTuning.coastDeceleration + kTuning.braking / 2) * 0.5f},
     };
     for (const Case& c : cases) EXPECT_NEAR(driveFor(c.controls, c.from, c.seconds), c.expected, 0.05f) << c.name;
 }

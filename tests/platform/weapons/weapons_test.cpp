@@ -49,9 +49,8 @@ struct WeaponsTest : ::testing::Test {
     eng::Scene* scene = nullptr;
 
     void SetUp() override {
-        soundsHeard = runtime.services().emplace<eng::MediaEvents>().audio.connect([this](const eng::AudioEvent& e) {
-            sounds.push_back(e.object + ":" + e.clip);
-        });
+        soundsHeard = runtime.services().emplace<eng::MediaEvents>().audio.connect(
+            [this](const eng::AudioEvent& e) { sounds.push_back(e.object + ":" + e.clip); });
         scene = &test::liveEmptyScene(runtime, "Range");
     }
     /// A rocket template: a small ball flying without gravity.
