@@ -44,31 +44,17 @@ inline void deleteFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
 inline void deleteRenderbuffer(GLuint id) { glDeleteRenderbuffers(1, &id); }
 inline void deleteProgram(GLuint id) { glDeleteProgram(id); }
 
-inline GLuint genBuffer() {
+// One new GL name from a glGen* function.
+inline GLuint generated(void (*gen)(GLsizei, GLuint*)) {
     GLuint id = 0;
-    glGenBuffers(1, &id);
+    gen(1, &id);
     return id;
 }
-inline GLuint genVertexArray() {
-    GLuint id = 0;
-    glGenVertexArrays(1, &id);
-    return id;
-}
-inline GLuint genTexture() {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    return id;
-}
-inline GLuint genFramebuffer() {
-    GLuint id = 0;
-    glGenFramebuffers(1, &id);
-    return id;
-}
-inline GLuint genRenderbuffer() {
-    GLuint id = 0;
-    glGenRenderbuffers(1, &id);
-    return id;
-}
+inline GLuint genBuffer() { return generated(glGenBuffers); }
+inline GLuint genVertexArray() { return generated(glGenVertexArrays); }
+inline GLuint genTexture() { return generated(glGenTextures); }
+inline GLuint genFramebuffer() { return generated(glGenFramebuffers); }
+inline GLuint genRenderbuffer() { return generated(glGenRenderbuffers); }
 }  // namespace gl
 
 using GlBuffer = GlHandle<gl::deleteBuffer>;

@@ -172,10 +172,10 @@ TEST(ServicesTest, ServicesAreFoundByTypeAndOutliveTheScenesThatUseThem) {
 
 // Built without NDEBUG or with it: a missing service must stop the program, not read through null.
 TEST(ServicesDeathTest, AMissingServiceOrDeviceStopsTheProgramWithWhatToDoInEveryBuild) {
+    std::vector<std::string> out;  // before the runtime: the ledger writes to it when it goes
     Runtime runtime;
     EXPECT_DEATH(runtime.services().get<Ledger>(), "this run has no such service: the app \\(or the test\\) adds it");
     EXPECT_DEATH(runtime.device(), "this runtime was made without device services");
-    std::vector<std::string> out;
     runtime.services().emplace<Ledger>(out);
     EXPECT_DEATH(runtime.services().emplace<Ledger>(out), "a service of this type exists already");
 }
