@@ -37,11 +37,6 @@ HeadlessDriver::HeadlessDriver(eng::Runtime& runtime, Trace& trace, DriverOption
 
 HeadlessDriver::~HeadlessDriver() = default;
 
-template <class... Args, class Slot>
-static void watch(std::vector<eng::Connection>& connections, eng::Signal<Args...>& signal, Slot slot) {
-    connections.push_back(signal.connect(std::move(slot)));
-}
-
 void HeadlessDriver::observe() {
     eng::Log& log = runtime_.log();
     auto traceLine = [this](const eng::LogLine& line) {
@@ -50,20 +45,20 @@ void HeadlessDriver::observe() {
     for (const eng::LogLine& line : log.setUpLines()) traceLine(line);  // frame 0: before the run began
     connections_.push_back(log.addSink(traceLine));
 
-    watch(connections_, runtime_.clock().timeScaleChanged, [this](float value) {
+    connections_.push_back(runtime_.clock().timeScaleChanged.connect([this](float value) {
         trace_.write("timescale", {{"value", value}});
-    });
-    watch(connections_, runtime_.scenes().sceneLoaded, [this](eng::Scene* scene) {
+    }));
+    connections_.push_back(runtime_.scenes().sceneLoaded.connect([this](eng::Scene* scene) {
         trace_.write("scene", {{"event", "loaded"}, {"index", scene->buildIndex()}, {"name", scene->name()}});
-    });
+    }));
 
     eng::Device& device = runtime_.device();
-    watch(connections_, device.prefs().writes(), [this](const std::string& key, const eng::PrefValue& value) {
+    connections_.push_back(device.prefs().writes().connect([this](const std::string& key, const eng::PrefValue& value) {
         TraceFields fields = {{"key", key}, {"type", eng::prefTypeName(eng::prefType(value))}};
         std::visit([&](const auto& v) { fields["value"] = v; }, value);
         trace_.write("pref", fields);
-    });
-    watch(connections_, device.requests().completed(), [this](const eng::RequestResult& result) {
+    }));
+    connections_.push_back(device.requests().completed().connect([this](const eng::RequestResult& result) {
         TraceFields fields = {{"url", result.url}};
         if (result.error.empty()) {
             fields["status"] = result.status;
@@ -71,41 +66,41 @@ void HeadlessDriver::observe() {
             fields["error"] = result.error;
         }
         trace_.write("http", fields);
-    });
-    watch(connections_, device.links().opened(), [this](const std::string& url) {
+    }));
+    connections_.push_back(device.links().opened().connect([this](const std::string& url) {
         trace_.write("link", {{"url", url}});
-    });
-    watch(connections_, device.feedbackMailPlugin().instance().sent(), [this](const eng::FeedbackMail& mail) {
+    }));
+    connections_.push_back(device.feedbackMailPlugin().instance().sent().connect([this](const eng::FeedbackMail& mail) {
         trace_.write("mail", {{"productName", mail.productName},
                               {"packageName", mail.packageName},
                               {"emailVersion", mail.emailVersion},
                               {"emailId", mail.emailId}});
-    });
-    watch(connections_, device.app().quitting(), [this] {
+    }));
+    connections_.push_back(device.app().quitting().connect([this] {
         quitRequested_ = true;
         trace_.write("quit");
-    });
+    }));
 
     if (auto* media = runtime_.services().find<eng::MediaEvents>()) {
-        watch(connections_, media->audio, [this](const eng::AudioEvent& event) {
+        connections_.push_back(media->audio.connect([this](const eng::AudioEvent& event) {
             trace_.write(
                 "sound",
                 {{"event", eng::audioEventKindName(event.kind)}, {"clip", event.clip}, {"object", event.object}});
-        });
+        }));
     }
     if (auto* analytics = runtime_.services().find<plat::AnalyticsService>()) {
-        watch(connections_, analytics->sent(), [this](const std::string& name) {
+        connections_.push_back(analytics->sent().connect([this](const std::string& name) {
             trace_.write("analytics", {{"name", name}});
-        });
+        }));
     }
     if (auto* ads = runtime_.services().find<plat::AdsMediation>()) {
-        watch(connections_, ads->called(), [this](const plat::AdCallRecord& call) {
+        connections_.push_back(ads->called().connect([this](const plat::AdCallRecord& call) {
             TraceFields fields = {{"call", plat::adCallName(call.call)}};
             if (call.index) fields["index"] = *call.index;
             if (!call.object.empty()) fields["object"] = call.object;
             if (call.consent) fields["consent"] = *call.consent;
             trace_.write("ad", fields);
-        });
+        }));
     }
 }
 

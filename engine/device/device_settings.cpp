@@ -10,7 +10,7 @@ using settings_file::Take;
 
 // clang-format off
 constexpr settings_file::Key<DeviceSettings> kKeys[] = {
-    {"network.probe_url", [](DeviceSettings& s, std::string_view v) { s.probeUrl = v; return Take::Ok; }, ""},
+    {"network.probe_url", settings_file::keepText<DeviceSettings, &DeviceSettings::probeUrl>, ""},
     {"network.reachability",
      [](DeviceSettings& s, std::string_view v) {
          s.reachability = parseReachability(v);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -32,6 +33,13 @@ struct Key {
     Take (*apply)(Settings&, std::string_view value);
     std::string_view expected;
 };
+
+/// `Key::apply` for a key whose value is kept as written in the text field `Field`.
+template <class Settings, std::string Settings::*Field>
+Take keepText(Settings& settings, std::string_view value) {
+    settings.*Field = value;
+    return Take::Ok;
+}
 
 /// How an owner took a line with one of its keys.
 struct Outcome {

@@ -7,6 +7,7 @@ namespace game {
 
 namespace {
 
+using eng::settings_file::keepText;
 using eng::settings_file::Take;
 
 bool isPassPhraseShape(std::string_view v) {
@@ -14,21 +15,19 @@ bool isPassPhraseShape(std::string_view v) {
            std::all_of(v.begin(), v.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-// clang-format off
 constexpr eng::settings_file::Key<GameSettings> kKeys[] = {
-    {"app.product_name", [](GameSettings& s, std::string_view v) { s.productName = v; return Take::Ok; }, ""},
-    {"app.package_name", [](GameSettings& s, std::string_view v) { s.packageName = v; return Take::Ok; }, ""},
-    {"feedback.email", [](GameSettings& s, std::string_view v) { s.feedbackEmail = v; return Take::Ok; }, ""},
+    {"app.product_name", keepText<GameSettings, &GameSettings::productName>, ""},
+    {"app.package_name", keepText<GameSettings, &GameSettings::packageName>, ""},
+    {"feedback.email", keepText<GameSettings, &GameSettings::feedbackEmail>, ""},
     {"cipher.pass_phrase",
      [](GameSettings& s, std::string_view v) {
          s.cipherPassPhrase = eng::Secret(std::string(v));
          return isPassPhraseShape(v) ? Take::Ok : Take::Warn;
      },
      "16 letters and digits"},
-    {"promo.account_url", [](GameSettings& s, std::string_view v) { s.promoAccountUrl = v; return Take::Ok; }, ""},
-    {"promo.global_url", [](GameSettings& s, std::string_view v) { s.promoGlobalUrl = v; return Take::Ok; }, ""},
+    {"promo.account_url", keepText<GameSettings, &GameSettings::promoAccountUrl>, ""},
+    {"promo.global_url", keepText<GameSettings, &GameSettings::promoGlobalUrl>, ""},
 };
-// clang-format on
 
 }  // namespace
 
