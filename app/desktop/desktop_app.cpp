@@ -65,7 +65,7 @@ DesktopApp::DesktopApp(eng::Runtime& runtime, DesktopSettings settings)
     const std::filesystem::path packaged = runtime_.hasDevice() ? runtime_.device().paths().packaged() : "";
     renderer_ = std::make_unique<FrameRenderer>(runtime_.log(), Font::loadDefault(packaged, runtime_.log()));
     audio_ = std::make_unique<AudioOutput>(runtime_, volumes(settings_));
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    if (settings_.gamepads && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         runtime_.log().warning(std::string("Desktop: no gamepads (") + SDL_GetError() + ")");
     renderConnection_ = runtime_.render.connect([this] { draw(); });
     if (runtime_.hasDevice()) quitConnection_ = runtime_.device().app().quitting().connect([this] { quit_ = true; });
@@ -77,7 +77,7 @@ DesktopApp::DesktopApp(eng::Runtime& runtime, DesktopSettings settings)
 DesktopApp::~DesktopApp() {
     renderConnection_.disconnect();  // before the renderer it draws with goes
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
-    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (settings_.gamepads && SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     audio_.reset();
     renderer_.reset();  // GL objects before their context
     window_.reset();

@@ -63,6 +63,12 @@ struct DesktopSettings {
     float musicVolume = 0.6f;
     float effectsVolume = 1;
 
+    /// Whether the window opens the machine's gamepads. Not a key of the file: tests that play the
+    /// window through made-up events turn it off, so whatever pads and udev a machine has never
+    /// reach them (udev's library, loaded by the gamepad layer, also trips the leak checker's scan
+    /// of thread-local storage at exit on machines that run udev).
+    bool gamepads = true;
+
     /// Per action: the keys, the gamepad buttons and the on-screen buttons it works through.
     std::map<Action, std::vector<std::string>> keys;
     std::map<Action, std::vector<std::string>> gamepad;

@@ -76,6 +76,7 @@ struct DesktopAppTest : ::testing::Test {
         settings.width = width;
         settings.height = height;
         settings.frameCap = 0;
+        settings.gamepads = false;
         app = std::make_unique<DesktopApp>(*runtime, settings);
         runtime->scenes().loadScene(0);
         ASSERT_TRUE(app->frame(1.0 / 60));
