@@ -1,5 +1,6 @@
 #include "app/desktop/action_input.h"
 
+#include "app/desktop/canvas_hit.h"
 #include "app/desktop/canvas_walk.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -27,7 +28,7 @@ eng::Button* ActionInput::findButton(Action action) const {
     if (!scene || list == settings_.buttons.end()) return nullptr;
     for (const std::string& name : list->second)
         for (eng::Object* object : scene->findAll(name))
-            if (auto* button = object->getComponent<eng::Button>(); isShown(button)) return button;
+            if (auto* button = object->getComponent<eng::Button>(); reachable(*scene, button)) return button;
     return nullptr;
 }
 
@@ -38,7 +39,7 @@ eng::Button* ActionInput::stillThere(Action action, eng::Button* button) const {
     for (const std::string& name : list->second)
         for (eng::Object* object : scene->findAll(name))
             for (eng::Button* candidate : object->getComponents<eng::Button>())
-                if (candidate == button && isShown(candidate)) return button;
+                if (candidate == button && reachable(*scene, candidate)) return button;
     return nullptr;
 }
 
@@ -46,7 +47,8 @@ plat::VirtualJoystick* ActionInput::findStick() const {
     plat::VirtualJoystick* found = nullptr;
     if (const eng::Scene* scene = runtime_.activeScene())
         forEachCanvasObject(*scene, [&](const eng::Object& object) {
-            if (auto* stick = object.getComponent<plat::VirtualJoystick>(); !found && isShown(stick)) found = stick;
+            if (auto* stick = object.getComponent<plat::VirtualJoystick>(); !found && reachable(*scene, stick))
+                found = stick;
         });
     return found;
 }

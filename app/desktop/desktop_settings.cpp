@@ -16,9 +16,9 @@ namespace app {
 namespace {
 
 constexpr std::array<std::string_view, kActionCount> kActionNames{
-    "stick_up",   "stick_down", "stick_left", "stick_right", "handbrake",   "fire",
-    "fly",        "hover",      "form_robot", "form_car",    "form_bike",   "form_helicopter",
-    "form_plane", "next_form",  "pause",      "screenshot",  "fps_overlay", "fullscreen"};
+    "stick_up", "stick_down", "stick_left", "stick_right", "handbrake",       "fire",        "fly",
+    "hover",    "form_robot", "form_car",   "form_bike",   "form_helicopter", "form_plane",  "next_form",
+    "pause",    "confirm",    "restart",    "home",        "screenshot",      "fps_overlay", "fullscreen"};
 
 using eng::ini::parseBool;
 using eng::ini::parseList;
@@ -91,6 +91,9 @@ DesktopSettings DesktopSettings::defaults() {
               {A::FormPlane, {"5"}},
               {A::NextForm, {"Tab"}},
               {A::Pause, {"Escape"}},
+              {A::Confirm, {"Return"}},
+              {A::Restart, {"R"}},
+              {A::Home, {"Backspace"}},
               {A::Screenshot, {"F12"}},
               {A::FpsOverlay, {"F3"}},
               {A::Fullscreen, {"F11"}}};
@@ -110,7 +113,10 @@ DesktopSettings DesktopSettings::defaults() {
                  {A::FormBike, {"start_transformationto_Obj(bike)"}},
                  {A::FormHelicopter, {"start_transformationto_Obj(helicopter)"}},
                  {A::FormPlane, {"start_transformationto_Obj(plane)"}},
-                 {A::Pause, {"Pasue", "Btn_Resume"}}};
+                 {A::Pause, {"Pasue", "Btn_Resume"}},
+                 {A::Confirm, {"StartMission", "Btn_Next", "PlayGame", "GameResume"}},
+                 {A::Restart, {"Btn_Restart"}},
+                 {A::Home, {"Btn_Main"}}};
     return s;
 }
 

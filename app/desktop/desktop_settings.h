@@ -29,6 +29,10 @@ enum class Action {
     FormPlane,
     NextForm,
     Pause,
+    /// The panels' buttons: start the mission, the next level; restart; home.
+    Confirm,
+    Restart,
+    Home,
     Screenshot,
     FpsOverlay,
     Fullscreen,

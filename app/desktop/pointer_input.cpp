@@ -1,44 +1,24 @@
 #include "app/desktop/pointer_input.h"
 
-#include "app/desktop/canvas_walk.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "app/desktop/canvas_hit.h"
+#include "app/desktop/canvas_walk.h"
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "platform/joystick/virtual_joystick.h"
 
 namespace app {
 
-namespace {
-
-eng::Button* buttonAtOrAbove(const eng::Object* object) {
-    for (; object; object = object->parent())
-        if (auto* button = object->getComponent<eng::Button>(); isShown(button)) return button;
-    return nullptr;
-}
-
-}  // namespace
-
 PointerInput::Hit PointerInput::hitTest(eng::Vec2 canvasPoint) const {
     const eng::Scene* scene = runtime_.activeScene();
     if (!scene) return {};
-    const eng::Object* top = nullptr;
-    forEachCanvasObject(*scene, [&](const eng::Object& object) {
-        const auto* rect = object.getComponent<eng::RectTransform>();
-        if (!rect || !rect->contains(canvasPoint)) return;
-        if (isShown(object.getComponent<eng::Image>()) || isShown(object.getComponent<eng::Button>()) ||
-            isShown(object.getComponent<plat::VirtualJoystick>()))
-            top = &object;
-    });
-    if (!top) return {};
-    if (auto* stick = top->getComponent<plat::VirtualJoystick>(); isShown(stick)) return {nullptr, stick};
-    return {buttonAtOrAbove(top), nullptr};
+    const CanvasHit hit = hitAt(*scene, canvasPoint);
+    return {hit.button, hit.stick};
 }
 
 void PointerInput::down(std::int64_t pointer, eng::Vec2 canvasPoint) {

@@ -61,12 +61,12 @@ Object* controlButton(eng::Scene& scene, Object* parent, const std::string& name
 
 void buildTopBar(eng::Scene& scene, GameplayHud& hud) {
     const eng::Vec2 topLeft{0, 1}, top{0.5f, 1}, topRight{1, 1};
-    // Bound to the level timer's pause when the timer joins the scene.
+    // Bound to the level timer's pause by the scene.
     hud.pauseButton = button(scene, hud.canvas, "Pasue", {topLeft, {60, -55}, {80, 80}}, kPanel, "II");
     Object* levelPanel = panel(scene, hud.canvas, "levelpanel", {topLeft, {210, -55}, {190, 64}}, kPanel);
     hud.level = label(scene, levelPanel, "leveltext", {{0.5f, 0.5f}, {0, 0}, {190, 64}}, 30);
     hud.timeBackground = panel(scene, hud.canvas, "timebg", {top, {0, -50}, {220, 72}}, kPanel);
-    label(scene, hud.timeBackground, "timeTM", {{0.5f, 0.5f}, {0, 0}, {220, 72}}, 40);
+    hud.time = label(scene, hud.timeBackground, "timeTM", {{0.5f, 0.5f}, {0, 0}, {220, 72}}, 40);
     hud.statement = label(scene, hud.canvas, "totalstatementtext", {top, {0, -118}, {560, 48}}, 30);
     Object* counterPanel = panel(scene, hud.canvas, "carspanel", {topRight, {-115, -55}, {190, 64}}, kPanel);
     hud.totalCars = label(scene, counterPanel, "TotalCarstext", {{0.5f, 0.5f}, {0, 0}, {190, 64}}, 34);

@@ -23,6 +23,8 @@ struct GameplayHud {
     std::vector<eng::Object*> flyButtons;
     eng::Object* joystick = nullptr;
     eng::Object* notice = nullptr;
+    /// The level timer's remaining-time label, inside the time background.
+    eng::Text* time = nullptr;
     eng::Text* totalCars = nullptr;
     eng::Text* level = nullptr;
     eng::Text* statement = nullptr;

@@ -8,12 +8,17 @@
 #include "engine/media/audio_source.h"
 #include "engine/media/camera.h"
 #include "engine/media/sound_clips.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/level/game_dialogs_vorn17.h"
+#include "game/level/time_controller.h"
+#include "game/opening/start_game.h"
+#include "game/opening/startmission_vorn17.h"
 #include "game/player/robo_transform_controler_vorn17.h"
 #include "game/player/smooth_follow.h"
 #include "game/scenes/city_builder.h"
 #include "game/scenes/city_layout.h"
+#include "game/scenes/gameplay_dialogs.h"
 #include "game/scenes/gameplay_forms.h"
 #include "game/scenes/gameplay_hud.h"
 #include "game/scenes/player_stick_link.h"
@@ -33,6 +38,10 @@ constexpr float kRobotViewHeight = 10;
 // empty with a log line, and the city is the default one.
 std::filesystem::path packagedFolder(eng::Runtime& runtime) {
     return runtime.hasDevice() ? runtime.device().paths().packaged() : std::filesystem::path();
+}
+
+std::shared_ptr<const eng::AudioClip> packagedSound(eng::Scene& scene, std::string_view name) {
+    return eng::soundClip(packagedFolder(scene.runtime()), name, scene.runtime().log());
 }
 
 CityLayout loadCity(eng::Runtime& runtime) {
@@ -71,11 +80,29 @@ eng::Object* buildCameraHub(eng::Scene& scene, const GameplayForms& forms) {
     bikeCamera->target = forms.players[2];
     bikeCamera->setEnabled(false);  // the follow camera has the view until the bike is ridden
 
-    camera->addComponent<GameDialogs_Vorn17>();
+    auto* dialogs = camera->addComponent<GameDialogs_Vorn17>();
+    dialogs->lvlComplete = packagedSound(scene, sounds::kLevelComplete);
+    dialogs->lvlfail = packagedSound(scene, sounds::kLevelFail);
+    dialogs->buttonSound = packagedSound(scene, sounds::kClick);
+    // Switched on by the level opener, which also makes its start-up the level's first step.
+    camera->addComponent<TimeController>()->setEnabled(false);
     auto* music = camera->addComponent<eng::AudioSource>();
-    music->clip = eng::soundClip(packagedFolder(scene.runtime()), game::sounds::kLevelMusic, scene.runtime().log());
+    music->clip = packagedSound(scene, sounds::kLevelMusic);
     music->loop = true;
+    music->playOnAwake = true;
     return camera;
+}
+
+// The opener and the briefing, each on an object of its own: the opener points the camera at the city
+// as the level comes up; the briefing shows the mission 2.5 s later and its start hands over the camera.
+startmission_Vorn17* buildOpening(eng::Scene& scene, const GameplayForms& forms) {
+    scene.createObject("Start_game")->addComponent<Start_game>()->maincam = forms.robotFollowTarget;
+    eng::Object* briefingObject = scene.createObject("startmission");
+    auto* briefing = briefingObject->addComponent<startmission_Vorn17>();
+    briefing->maincam = forms.robotFollowTarget;
+    briefing->btnsound = packagedSound(scene, sounds::kClick);
+    briefingObject->addComponent<eng::AudioSource>();
+    return briefing;
 }
 
 }  // namespace
@@ -104,8 +131,7 @@ void buildGamePlayScene(eng::Scene& scene) {
     controller->leveltext = hud.level;
     controller->totalstatementtext = hud.statement;
     controller->audio = hub->addComponent<eng::AudioSource>();
-    controller->transformsound =
-        eng::soundClip(packagedFolder(scene.runtime()), game::sounds::kTransformation, scene.runtime().log());
+    controller->transformsound = packagedSound(scene, sounds::kTransformation);
 
     auto* link = hub->addComponent<PlayerStickLink>();
     link->controller = controller;
@@ -116,6 +142,13 @@ void buildGamePlayScene(eng::Scene& scene) {
     dialogs->timebg = hud.timeBackground;
     dialogs->GameControls = hud.gameControls;
     dialogs->rcccanvas = forms.controlCanvases[0];
+    buildGameplayDialogs(scene, *dialogs, *buildOpening(scene, forms));
+
+    auto* timer = camera->getComponent<TimeController>();
+    timer->timeTM = hud.time;
+    timer->buttonPaused = hud.pauseButton;
+    timer->GameControls = hud.gameControls;
+    hud.pauseButton->getComponent<eng::Button>()->onClick.bind(timer, &TimeController::Pasue);
 }
 
 }  // namespace game

@@ -53,6 +53,30 @@ TEST_F(ActionInputTest, AKeyTappedTapsTheFirstShownButtonOfItsAction) {
         << "the same key lands once the land button is the one shown";
 }
 
+TEST_F(ActionInputTest, KeysLeaveAloneWhatADialogsShadeCoversAsAFingerWould) {
+    eng::Object* dialogs = addCanvas(scene(), "Dialogs", 10);
+    eng::Object* shade = test::addElement(scene(), "shade", dialogs, {0, 0}, {1280, 720});
+    shade->addComponent<eng::Image>();
+    addButton(scene(), *journal, "Btn_Resume", shade, {600, 300});
+    StickEvents sticks;
+    input.press(Action::Fly);
+    input.release(Action::Fly);
+    input.press(Action::Pause);
+    input.release(Action::Pause);
+    input.press(Action::StickUp);
+    input.update(false);
+    runtime.step();
+    EXPECT_EQ(journal->calls, (Calls{"down Btn_Resume", "up Btn_Resume", "click Btn_Resume"}));
+    EXPECT_TRUE(sticks.seen.empty());
+
+    shade->setActive(false);
+    input.release(Action::StickUp);
+    input.press(Action::StickUp);
+    input.update(false);
+    runtime.step();
+    EXPECT_FALSE(sticks.seen.empty()) << "uncovered, the stick keys work again";
+}
+
 TEST_F(ActionInputTest, TwoKeysOnOneActionHoldItUntilBothLetGo) {
     input.press(Action::StickUp);
     input.press(Action::StickUp);

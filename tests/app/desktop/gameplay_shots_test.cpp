@@ -39,9 +39,12 @@ TEST_F(GameplayShotsTest, TheThirdLevelAtItsStart) {
 }
 
 TEST_F(GameplayShotsTest, ThePlaneTakingOff) {
-    // The plane opens from level index 5; the change takes 2.5 s, then a second and a half of climb.
+    // The plane opens from level index 5: the mission started, the change takes 2.5 s, then a second and
+    // a half of climb.
     test::expectPngMatchesReference(
-        play("wait 1\ntap start_transformationto_Obj(plane)\nwait 3\ntap onflymode(true)\nwait 1.5\n", 5),
+        play("waitfor StartMission\ntap StartMission\ntap start_transformationto_Obj(plane)\nwait 3\n"
+             "tap onflymode(true)\nwait 1.5\n",
+             5),
         "gameplay_plane_takeoff");
 }
 
