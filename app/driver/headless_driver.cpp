@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/media/media_events.h"
+#include "engine/physics/rigid_body.h"
 #include "platform/ads_mediation/ads_mediation.h"
 #include "platform/analytics_service/analytics_service.h"
 
@@ -26,6 +27,12 @@ double toNumber(const std::string& text) {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
+}
+
+// The "type" and "value" fields of a stored setting, as the `pref` and `prefs` records spell them.
+void putPrefValue(TraceFields& fields, const eng::PrefValue& value) {
+    fields["type"] = eng::prefTypeName(eng::prefType(value));
+    std::visit([&](const auto& v) { fields["value"] = v; }, value);
 }
 
 }  // namespace
@@ -54,8 +61,8 @@ void HeadlessDriver::observe() {
 
     eng::Device& device = runtime_.device();
     connections_.push_back(device.prefs().writes().connect([this](const std::string& key, const eng::PrefValue& value) {
-        TraceFields fields = {{"key", key}, {"type", eng::prefTypeName(eng::prefType(value))}};
-        std::visit([&](const auto& v) { fields["value"] = v; }, value);
+        TraceFields fields = {{"key", key}};
+        putPrefValue(fields, value);
         trace_.write("pref", fields);
     }));
     connections_.push_back(device.requests().completed().connect([this](const eng::RequestResult& result) {
@@ -176,7 +183,8 @@ HeadlessDriver::Result HeadlessDriver::execute(const ScriptCommand& command) {
     if (verb == "stick") return complaint(holdStick(runtime_, first, toNumber(args[1]), toNumber(args[2])));
     if (verb == "unstick") return complaint(releaseStick(runtime_, first));
     if (verb == "aim") return aim(first);
-    if (verb == "pref") return setPref(args);
+    if (verb == "place") return place(first, args);
+    if (verb == "pref") return first == "dump" ? dumpPrefs() : setPref(args);
     if (verb == "push") return complaint(deliverPush(runtime_, args));
     if (verb == "load") return load(first);
     if (verb == "mark") {
@@ -241,6 +249,22 @@ HeadlessDriver::Result HeadlessDriver::aim(const std::string& tag) {
     return std::nullopt;
 }
 
+HeadlessDriver::Result HeadlessDriver::place(const std::string& name, const std::vector<std::string>& coordinates) {
+    eng::Scene* scene = runtime_.activeScene();
+    eng::Object* object = scene ? scene->find(name) : nullptr;
+    if (!object) return scriptError("place: no active object named '" + name + "'");
+    const eng::Vec3 position{static_cast<float>(toNumber(coordinates[1])), static_cast<float>(toNumber(coordinates[2])),
+                             static_cast<float>(toNumber(coordinates[3]))};
+    // Between frames, as game code would: the body follows the transform before the next step, and
+    // stopping it keeps a falling or driving object from carrying its old motion to the new place.
+    object->transform().setPosition(position);
+    if (auto* body = object->getComponent<eng::RigidBody>()) {
+        body->setVelocity(eng::Vec3::zero());
+        body->setAngularVelocity(eng::Vec3::zero());
+    }
+    return std::nullopt;
+}
+
 HeadlessDriver::Result HeadlessDriver::setPref(const std::vector<std::string>& args) {
     eng::Prefs& prefs = runtime_.device().prefs();
     const std::string& key = args[1];
@@ -255,6 +279,17 @@ HeadlessDriver::Result HeadlessDriver::setPref(const std::vector<std::string>& a
     } else {
         prefs.setString(key, value);
     }
+    return std::nullopt;
+}
+
+HeadlessDriver::Result HeadlessDriver::dumpPrefs() {
+    TraceFields prefs = TraceFields::object();
+    for (const auto& [key, value] : runtime_.device().prefs().values()) {  // in key order
+        TraceFields entry = TraceFields::object();
+        putPrefValue(entry, value);
+        prefs[key] = entry;
+    }
+    trace_.write("prefs", {{"prefs", prefs}});
     return std::nullopt;
 }
 

@@ -62,7 +62,9 @@ private:
     Result wait(double seconds);
     Result waitFor(const std::string& name);
     Result aim(const std::string& tag);
+    Result place(const std::string& name, const std::vector<std::string>& coordinates);
     Result setPref(const std::vector<std::string>& args);
+    Result dumpPrefs();
     Result load(const std::string& scene);
     Result dump(const std::string& name);
     Result shot(const std::string& file);

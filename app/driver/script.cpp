@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-enum class Shape { None, Rest, Number, Count, Stick, Pref, Push, OptionalRest };
+enum class Shape { None, Rest, Number, Count, Stick, Place, Pref, Push, OptionalRest };
 
 // What each command expects after its word.
 const std::map<std::string, Shape, std::less<>>& commandShapes() {
@@ -19,7 +19,7 @@ const std::map<std::string, Shape, std::less<>>& commandShapes() {
         {"tap", Shape::Rest},     {"hold", Shape::Rest},   {"release", Shape::Rest},      {"stick", Shape::Stick},
         {"unstick", Shape::Rest}, {"aim", Shape::Rest},    {"pref", Shape::Pref},         {"push", Shape::Push},
         {"load", Shape::Rest},    {"mark", Shape::Rest},   {"dump", Shape::OptionalRest}, {"shot", Shape::Rest},
-        {"quit", Shape::None},
+        {"place", Shape::Place},  {"quit", Shape::None},
     };
     return shapes;
 }
@@ -106,7 +106,15 @@ std::optional<std::string> check(const std::string& verb, Shape shape, const std
             if (args.size() != 3 || !isSigned(args[1]) || !isSigned(args[2]))
                 return "stick needs a name and two numbers: stick NAME X Y";
             break;
+        case Shape::Place:
+            if (args.size() != 4 || !std::all_of(args.begin() + 1, args.end(), isSigned))
+                return "place needs a name and three numbers: place NAME X Y Z";
+            break;
         case Shape::Pref: {
+            if (!args.empty() && args[0] == "dump") {
+                if (args.size() != 1) return "pref dump takes no arguments";
+                break;
+            }
             if (args.size() != 4 || args[0] != "set") return "pref needs: pref set KEY int|float|string VALUE";
             const std::string& type = args[2];
             if (type != "int" && type != "float" && type != "string") return "pref type must be int, float or string";

@@ -1,8 +1,35 @@
 #include "app/session/command_line.h"
 
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <system_error>
+
 #include <CLI/CLI.hpp>
 
 namespace app {
+
+namespace {
+
+constexpr int kLastLevelIndex = 12;
+
+// The per-level tables hold indices 0 to 12; a level index beyond them would read past their ends.
+CLI::Validator levelIndex() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            int index = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+            if (error != std::errc() || end != text.data() + text.size())
+                return "the level index '" + text + "' is not a whole number";
+            if (index < 0 || index > kLastLevelIndex)
+                return "the level index " + text + " is outside 0 to " + std::to_string(kLastLevelIndex) +
+                       " (index 0 is the HUD's level 1)";
+            return {};
+        },
+        "0 to " + std::to_string(kLastLevelIndex));
+}
+
+}  // namespace
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode) {
     CommandLine line;
@@ -20,7 +47,11 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
     cli.add_option("--fps", line.fps, "Frames per second of a headless run")->check(CLI::Range(1.0, 1000.0));
     cli.add_option("--seed", line.seed, "Seed of every random draw");
     cli.add_option("--start", line.start, "The scene to begin with: build index or name");
-    cli.add_option("--level", line.level, "The level index to set before the first scene loads");
+    cli.add_option("--level", line.level,
+                   "The level index to set before the first scene loads. It counts from 0 while the HUD counts "
+                   "from 1 (--level 2 plays the HUD's level 3): 0-9 are the ten levels, 10-12 exist only in the "
+                   "timer's table")
+        ->check(levelIndex());
     cli.add_option("--max-seconds", line.maxSeconds, "Bound on simulated seconds of a headless run")
         ->check(CLI::PositiveNumber);
 

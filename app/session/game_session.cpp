@@ -2,9 +2,11 @@
 
 #include "app/session/platform_services.h"
 #include "engine/core/runtime.h"
+#include "game/analytics/custom_analytics.h"
 #include "game/consent/a_game_utils.h"
 #include "game/consent/game_settings.h"
 #include "game/scenes/build_list.h"
+#include "platform/analytics_service/analytics_service.h"
 
 namespace app {
 
@@ -21,6 +23,7 @@ std::unique_ptr<eng::Runtime> makeGameRuntime(CommandLine& line) {
     runtime->device().app().setIdentifier(settings.packageName);
     addPlatformServices(*runtime, line.seed);
     AGameUtils::use(runtime->device(), settings);
+    CustomAnalytics::use(runtime->services().get<plat::AnalyticsService>(), runtime->device());
     game::registerGameScenes(runtime->scenes());
     return runtime;
 }

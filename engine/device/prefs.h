@@ -56,6 +56,8 @@ public:
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     /// True when the key holds a value of any type.
     bool hasKey(std::string_view key) const;
+    /// Every stored key with its value, in key order (for tools that show the whole store).
+    const std::map<std::string, PrefValue, std::less<>>& values() const { return cache_; }
 
     /// Each set is committed to the file before it returns and then reported to `writes()`.
     void setInt(std::string_view key, int value);

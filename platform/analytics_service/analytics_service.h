@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "engine/base/signal.h"
 
 namespace eng {
@@ -21,7 +22,9 @@ namespace plat {
 /// the persistent folder), where "time" is the wall-clock UTC instant it was sent: the file is the
 /// service's own record, not the trace, so it need not repeat from run to run. Observers see every
 /// event the same moment, which is what the headless trace records.
-class AnalyticsService {
+///
+/// Trackable, so the game's static facade can hold it as a `Ref` that reads as absent once its run is over.
+class AnalyticsService : public eng::Trackable {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
 

@@ -2,10 +2,13 @@
 
 #include <stb_image.h>
 
+#include <cmath>
 #include <string>
 
 #include "driver_fixture.h"
 #include "engine/core/scene.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "platform/ads_mediation/ads_mediation.h"
 #include "support/headless_sdl.h"
 
@@ -77,6 +80,12 @@ protected:
         scenes.emplace_back("Beta", [](eng::Scene& s) { s.createObject("BetaThing"); });
         scenes.emplace_back("Frozen", [](eng::Scene& s) { s.createObject("Ice")->addComponent<Freezer>(); });
         scenes.emplace_back("Outreach", [](eng::Scene& s) { s.createObject("Out")->addComponent<Outreach>(); });
+        scenes.emplace_back("Drop", [](eng::Scene& s) {
+            eng::Object* crate = s.createObject("crate");
+            crate->transform().setPosition({0, 100, 0});
+            crate->addComponent<eng::RigidBody>();
+            crate->addComponent<eng::BoxCollider>(eng::Vec3{1, 1, 1});
+        });
     }
 };
 
@@ -131,6 +140,45 @@ TEST_F(HeadlessDriverTest, PrefLoadAimAndQuitActOnTheRunningGame) {
     EXPECT_EQ(ofKind("scene").back()["name"], "Beta");
     EXPECT_EQ(records().back()["kind"], "quit");
     EXPECT_TRUE(ofKind("mark").empty());
+}
+
+TEST_F(HeadlessDriverTest, PrefDumpListsTheWholeStoreInKeyOrder) {
+    ASSERT_EQ(run("pref dump\npref set Volume float 0.5\npref set Name string \"Robo Tron\"\npref set Tank1 int 3\n"
+                  "pref set Tank1 int 4\npref dump\n"),
+              HeadlessDriver::kOk);
+    const auto dumps = ofKind("prefs");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["prefs"], nlohmann::json::object()) << "a fresh data folder stores nothing";
+    EXPECT_EQ(dumps[1]["prefs"], (nlohmann::json{{"Name", {{"type", "string"}, {"value", "Robo Tron"}}},
+                                                 {"Tank1", {{"type", "int"}, {"value", 4}}},
+                                                 {"Volume", {{"type", "float"}, {"value", 0.5}}}}));
+    EXPECT_NE(out.str().find(R"("kind":"prefs","prefs":{"Name":{"type":"string","value":"Robo Tron"},"Tank1":{)"),
+              std::string::npos)
+        << "keys in order, type before value:\n"
+        << out.str();
+    EXPECT_EQ(ofKind("pref").size(), 4u) << "a dump writes nothing";
+}
+
+TEST_F(HeadlessDriverTest, PlaceMovesTheObjectWithItsChildren) {
+    ASSERT_EQ(run("place Lamp 1 -2 3.5\ndump Lamp\n"), HeadlessDriver::kOk);
+    const auto objects = ofKind("state").at(0)["objects"];
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["pos"], (nlohmann::json{1, -2, 3.5}));
+    EXPECT_EQ(objects[1]["pos"], (nlohmann::json{1, -2, 3.5})) << "the child stands where its parent went";
+
+    EXPECT_EQ(run("place Ghost 0 0 0\nmark never\n"), HeadlessDriver::kScriptError);
+    EXPECT_EQ(records().back()["text"], "place: no active object named 'Ghost'");
+    EXPECT_TRUE(ofKind("mark").empty());
+}
+
+TEST_F(HeadlessDriverTest, PlaceMovesAFallingBodyAndStopsIt) {
+    ASSERT_EQ(run("wait 1\nplace crate 5 20 -3\nframes 1\n", startingAt("Drop")), HeadlessDriver::kOk);
+    eng::Object* crate = runtime->activeScene()->find("crate");
+    const eng::Vec3 at = crate->transform().position();
+    EXPECT_FLOAT_EQ(at.x, 5);
+    EXPECT_FLOAT_EQ(at.z, -3);
+    EXPECT_NEAR(at.y, 20, 0.01) << "one frame from rest, not a second's fall speed";
+    EXPECT_LT(std::abs(crate->getComponent<eng::RigidBody>()->velocity().y), 0.5f);
 }
 
 TEST_F(HeadlessDriverTest, AimTurnsThePlayerToTheNearestTaggedObject) {

@@ -25,9 +25,11 @@ TEST(ScriptTest, ReadsCommandsSkippingCommentsAndBlankLinesAndKeepsNamesWhole) {
         "mark lap#2 done\n"
         "pref set Tank1 int 3\n"
         "push tapped promo url=https://example.test/a b=2\n"
-        "dump\n");
+        "dump\n"
+        "place \"far car\" 1 -2 3.5\n"
+        "pref dump\n");
     ASSERT_FALSE(script.error) << script.error->text;
-    ASSERT_EQ(script.commands.size(), 8u);
+    ASSERT_EQ(script.commands.size(), 10u);
     EXPECT_EQ(script.commands[0].line, 3);
     EXPECT_EQ(script.commands[0].args, (std::vector<std::string>{"3"}));
     EXPECT_EQ(script.commands[1].args, (std::vector<std::string>{"start_transformationto_Obj(plane)"}));
@@ -36,6 +38,8 @@ TEST(ScriptTest, ReadsCommandsSkippingCommentsAndBlankLinesAndKeepsNamesWhole) {
     EXPECT_EQ(script.commands[4].args, (std::vector<std::string>{"lap#2 done"}));
     EXPECT_EQ(script.commands[6].args.size(), 4u);
     EXPECT_TRUE(script.commands[7].args.empty());
+    EXPECT_EQ(script.commands[8].args, (std::vector<std::string>{"far car", "1", "-2", "3.5"}));
+    EXPECT_EQ(script.commands[9].args, (std::vector<std::string>{"dump"}));
 }
 
 struct BadLine {
@@ -64,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"pref set Tank1 long 3", "pref type must be int, float or string"},
                       BadLine{"pref set Tank1 int three", "'three' is not an int"},
                       BadLine{"pref get Tank1", "pref needs: pref set KEY int|float|string VALUE"},
+                      BadLine{"pref", "pref needs: pref set KEY int|float|string VALUE"},
+                      BadLine{"pref dump Tank1", "pref dump takes no arguments"},
+                      BadLine{"place crate 1 2", "place needs a name and three numbers: place NAME X Y Z"},
+                      BadLine{"place crate 1 2 up", "place needs a name and three numbers: place NAME X Y Z"},
+                      BadLine{"place 1 2 3", "place needs a name and three numbers: place NAME X Y Z"},
                       BadLine{"push opened promo", "push needs: push tapped|received SENDER KEY=VALUE ..."},
                       BadLine{"push received promo url", "push data must be KEY=VALUE, not 'url'"},
                       BadLine{"quit now", "quit takes no arguments"},

@@ -4,12 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/core/static_state.h"
 #include "engine/device/log.h"
+#include "game/analytics/custom_analytics.h"
 #include "game/consent/a_game_utils.h"
 #include "platform/ads_mediation/ads_mediation.h"
+#include "platform/analytics_service/analytics_service.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -48,6 +51,15 @@ TEST_F(GameSessionTest, EveryKeyOfTheShippedSettingsFileHasItsOwner) {
     EXPECT_FALSE(runtime->device().settings().source.empty());
     for (const eng::LogLine& line : runtime->log().setUpLines())
         EXPECT_EQ(line.level, eng::LogLevel::Info) << line.text;
+}
+
+TEST_F(GameSessionTest, TheGamesAnalyticsReachTheRunsServiceAndLog) {
+    const auto runtime = start();
+    eng::LogCapture captured(runtime->log());
+    CustomAnalytics::logLevelStarted("GP_Success", "2");
+    EXPECT_EQ(runtime->services().get<plat::AnalyticsService>().events(),
+              std::vector<std::string>{"level_started_GP_Success_2"});
+    EXPECT_TRUE(captured.contains("Analytics: level_startedGP_Success_2"));
 }
 
 }  // namespace

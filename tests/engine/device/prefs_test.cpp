@@ -235,6 +235,23 @@ TEST_F(PrefsTest, EveryWriteIsReportedWithKeyTypeAndValue) {
     EXPECT_EQ(std::get<std::string>(seen[3].second), "g/");
 }
 
+TEST_F(PrefsTest, ValuesListsEveryStoredKeyInKeyOrderWithItsLastValue) {
+    {
+        eng::Prefs prefs(file(), log);
+        prefs.setString("Tank1", "x");
+        prefs.setInt("LevelOpen", 2);
+        prefs.setFloat("Volume", 0.5f);
+        prefs.setInt("Tank1", 4);
+    }
+    eng::Prefs prefs(file(), log);
+    const std::vector<std::pair<std::string, PrefValue>> expected = {{"LevelOpen", 2}, {"Tank1", 4}, {"Volume", 0.5f}};
+    using Entries = std::vector<std::pair<std::string, PrefValue>>;
+    EXPECT_EQ(Entries(prefs.values().begin(), prefs.values().end()), expected) << "what was read back from the file";
+    prefs.setString("Coins", "many");
+    EXPECT_EQ(prefs.values().begin()->first, "Coins");
+    EXPECT_EQ(prefs.values().size(), 4u);
+}
+
 TEST_F(PrefsTest, AStoreThatCannotBeCreatedKeepsValuesForTheRun) {
     test::writeFile(dir / "blocker", "a file where the folder should be");
     eng::Prefs prefs(dir / "blocker" / "prefs.sqlite", log);
