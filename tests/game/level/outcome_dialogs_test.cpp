@@ -67,8 +67,9 @@ TEST_F(OutcomeDialogs, ASuccessStopsTheClockShowsItsDialogAndWritesItsLinesInOrd
     prefs().setInt("Cash", 70);
     log->clear();
     dialogs->Dia_Success();
-    EXPECT_EQ(log->texts(), (Strings{"misionsucess", "Tank23", "CurrLevelIndex4", "levelopen1", "levelopenbefore1",
-                                     "levelopenafter2", "70"}));
+    EXPECT_EQ(log->texts(), (Strings{"misionsucess", "Tank23", "CurrLevelIndex4", "level  GP_Success",
+                                     "Analytics: level_startedGP_Success_4", "Analytics: logLevelStarted:GP_Success:4",
+                                     "levelopen1", "levelopenbefore1", "levelopenafter2", "70"}));
     EXPECT_EQ(events(), (Strings{"level_started_GP_Success_4"}));
     EXPECT_EQ(timeScale(), 0);
     EXPECT_TRUE(TimeController::isGamePaused);
