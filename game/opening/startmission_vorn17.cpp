@@ -32,10 +32,21 @@ std::string_view missionStatement(int level) {
     constexpr std::string_view kLimoTruck = "Park Two Limo on Truck";
     constexpr std::string_view kLimoParking = "Park Two Limo on Parking Destination";
     // By level index; 12 is the arrow level again and 13, 14 have statements though no level plays them.
-    constexpr std::array<std::string_view, 15> kStatements{
-        "Plant the bomb on tank", kTruck,      kArrow,     kParking,   kParking,
-        kJeepTruck,               kJeepTruck,  kArrow,     kJeepParking, kJeepParking,
-        kLimoTruck,               kLimoTruck,  kArrow,     kLimoParking, kLimoParking};
+    constexpr std::array<std::string_view, 15> kStatements{"Plant the bomb on tank",
+                                                           kTruck,
+                                                           kArrow,
+                                                           kParking,
+                                                           kParking,
+                                                           kJeepTruck,
+                                                           kJeepTruck,
+                                                           kArrow,
+                                                           kJeepParking,
+                                                           kJeepParking,
+                                                           kLimoTruck,
+                                                           kLimoTruck,
+                                                           kArrow,
+                                                           kLimoParking,
+                                                           kLimoParking};
     if (level < 0 || level >= static_cast<int>(kStatements.size())) return {};
     return kStatements[static_cast<std::size_t>(level)];
 }

@@ -83,7 +83,8 @@ void dialogButtons(eng::Scene& scene, Object* panel, GameDialogs_Vorn17& dialogs
     for (std::size_t i = 0; i < made.size(); ++i) made[i]->onClick.bind(&dialogs, buttons[i].second);
 }
 
-const std::pair<ButtonSpec, Handler> kRestart{{"Btn_Restart", "RESTART", kPlainButton}, &GameDialogs_Vorn17::Btn_Restart};
+const std::pair<ButtonSpec, Handler> kRestart{{"Btn_Restart", "RESTART", kPlainButton},
+                                              &GameDialogs_Vorn17::Btn_Restart};
 const std::pair<ButtonSpec, Handler> kHome{{"Btn_Main", "HOME", kLeaveButton}, &GameDialogs_Vorn17::Btn_Main};
 
 void buildBriefing(eng::Scene& scene, Object* canvas, GameDialogs_Vorn17& dialogs, startmission_Vorn17& briefing) {
@@ -91,7 +92,8 @@ void buildBriefing(eng::Scene& scene, Object* canvas, GameDialogs_Vorn17& dialog
     body(scene, dialogs.DirectionPanal, "directions",
          "Steer with the stick, change form with the buttons along the bottom, fly with FLY and shoot the "
          "traffic cars before the time runs out.");
-    dialogButtons(scene, dialogs.DirectionPanal, dialogs, {{{"PlayGame", "OK", kGoButton}, &GameDialogs_Vorn17::PlayGame}});
+    dialogButtons(scene, dialogs.DirectionPanal, dialogs,
+                  {{{"PlayGame", "OK", kGoButton}, &GameDialogs_Vorn17::PlayGame}});
 
     dialogs.DialogMission = card(scene, canvas, "DialogMission", "MISSION", kNeutral);
     briefing.missionDialoge = dialogs.DialogMission;

@@ -7,8 +7,8 @@
 
 namespace game {
 
-eng::Text* uiLabel(eng::Scene& scene, eng::Object* parent, const std::string& name, const UiPlace& place,
-                   int fontSize, std::string text) {
+eng::Text* uiLabel(eng::Scene& scene, eng::Object* parent, const std::string& name, const UiPlace& place, int fontSize,
+                   std::string text) {
     eng::Object* o = uiElement(scene, parent, name, place);
     auto* t = o->addComponent<eng::Text>();
     t->fontSize = fontSize;

@@ -15,8 +15,8 @@ class Text;
 namespace game {
 
 /// A white label centred in its place.
-eng::Text* uiLabel(eng::Scene& scene, eng::Object* parent, const std::string& name, const UiPlace& place,
-                   int fontSize, std::string text = {});
+eng::Text* uiLabel(eng::Scene& scene, eng::Object* parent, const std::string& name, const UiPlace& place, int fontSize,
+                   std::string text = {});
 /// A plain coloured panel.
 eng::Object* uiPanel(eng::Scene& scene, eng::Object* parent, const std::string& name, const UiPlace& place,
                      eng::Color color);

@@ -85,7 +85,9 @@ private:
         eng::Object* hub = s.createObject("Main Camera");
         hub->setTag("MainCamera");
         dialogs = hub->addComponent<GameDialogs_Vorn17>();
-        auto clip = [](const char* name) { return std::make_shared<const eng::AudioClip>(eng::AudioClip{name, 1, ""}); };
+        auto clip = [](const char* name) {
+            return std::make_shared<const eng::AudioClip>(eng::AudioClip{name, 1, ""});
+        };
         dialogs->lvlComplete = clip("level_complete");
         dialogs->lvlfail = clip("level_fail");
         dialogs->buttonSound = clip("click");

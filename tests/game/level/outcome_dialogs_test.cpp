@@ -212,8 +212,8 @@ TEST_F(OutcomeDialogs, RestartReloadsTheLevelAndHomeAsksForTheMainMenu) {
     dialogs->Btn_Main();
     step();
     EXPECT_EQ(runtime->scenes().activeSceneIndex(), 1);
-    EXPECT_EQ(events(), (Strings{"level_started_GP_Pause_2", "level_started_GP_Pause_Restart_",
-                                 "level_started_GP_Pause_Home_"}));
+    EXPECT_EQ(events(),
+              (Strings{"level_started_GP_Pause_2", "level_started_GP_Pause_Restart_", "level_started_GP_Pause_Home_"}));
 }
 
 TEST_F(OutcomeDialogs, TheOffersCloseIntoAFailureOrBackIntoPlay) {
