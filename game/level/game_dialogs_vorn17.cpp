@@ -2,6 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/reference_remap.h"
+#include "engine/core/runtime.h"
+#include "engine/device/log.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ void GameDialogs_Vorn17::ClearUI() {
 }
 
 void GameDialogs_Vorn17::ShowAdd() { setShown(btn_Paused, false); }
+
+void GameDialogs_Vorn17::Dia_Failed() { runtime().log().info("misionfail"); }
 
 void GameDialogs_Vorn17::remapReferences(eng::ReferenceRemap& remap) {
     remap(btn_Paused);

@@ -30,6 +30,8 @@ public:
     void ClearUI();
     /// Hides the pause button alone, while a dialog shows its ad.
     void ShowAdd();
+    /// The level is failed (a fail volume was entered).
+    void Dia_Failed();
 
     void remapReferences(eng::ReferenceRemap& remap) override;
 };
