@@ -18,6 +18,7 @@
 #include "game/scenes/gameplay_hud.h"
 #include "game/scenes/player_stick_link.h"
 #include "game/scenes/sounds.h"
+#include "game/scenes/world_edge.h"
 #include "platform/joystick/virtual_joystick.h"
 #include "platform/motorbike/bike_camera.h"
 
@@ -83,6 +84,7 @@ eng::Object* buildCameraHub(eng::Scene& scene, const GameplayForms& forms) {
 void buildGamePlayScene(eng::Scene& scene) {
     const CityLayout city = loadCity(scene.runtime());
     buildCity(scene, city, scene.runtime().random());
+    buildWorldEdge(scene, city, scene.runtime().random());
     const GameplayForms forms = buildGameplayForms(scene, city.playerStart, city.playerHeading);
     eng::Object* camera = buildCameraHub(scene, forms);
 
