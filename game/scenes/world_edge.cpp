@@ -68,13 +68,14 @@ void buildWall(eng::Scene& scene, const CityLayout& city, Object* parent) {
     };
     for (const Run& run : {Run{"wall (north)", {0, 0, mid}, true}, Run{"wall (south)", {0, 0, -mid}, true},
                            Run{"wall (east)", {mid, 0, 0}, false}, Run{"wall (west)", {-mid, 0, 0}, false}}) {
-        const Vec3 size = run.alongX ? Vec3{length, edge.wallHeight, kWallThickness}
-                                     : Vec3{kWallThickness, edge.wallHeight, length};
+        const Vec3 size =
+            run.alongX ? Vec3{length, edge.wallHeight, kWallThickness} : Vec3{kWallThickness, edge.wallHeight, length};
         Object* wall = scene.createObject(run.name, parent);
         wall->transform().setPosition(run.at);
         wall->addComponent<eng::BoxCollider>(size)->setCenter({0, edge.wallHeight / 2, 0});
         shape(scene, wall, "stones", {0, edge.wallHeight / 2, 0}, size, edge.wallColor);
-        const Vec3 top = run.alongX ? Vec3{length, 0.25f, kWallThickness + 0.3f} : Vec3{kWallThickness + 0.3f, 0.25f, length};
+        const Vec3 top =
+            run.alongX ? Vec3{length, 0.25f, kWallThickness + 0.3f} : Vec3{kWallThickness + 0.3f, 0.25f, length};
         shape(scene, wall, "coping", {0, edge.wallHeight + 0.125f, 0}, top, coping);
     }
 }

@@ -156,27 +156,27 @@ TEST_P(FormLeavingTheWorld, FlyingOutOfTheAirspaceAnyWayFailsTheLevel) {
     };
     for (const Way way : {Way{"north", {0, 0, 1}}, Way{"south", {0, 0, -1}}, Way{"east", {1, 0, 0}},
                           Way{"west", {-1, 0, 0}}, Way{"above", {0, 1, 0}}}) {
-      for (const bool kinematic : {false, true}) {  // flying, and hanging where a transformation left it
-        SCOPED_TRACE(std::string(way.volume) + (kinematic ? ", kinematic" : ", dynamic"));
-        body->setIsKinematic(kinematic);
-        armOnly(way.volume);
-        const Box b = boxOf(*volume(*scene, way.volume));
-        // Just short of the volume, 120 up (or in the middle, below the ceiling), then straight on in.
-        Vec3 start{0, 120, 0};
-        if (way.step.x > 0) start.x = b.lo.x - 20;
-        if (way.step.x < 0) start.x = b.hi.x + 20;
-        if (way.step.z > 0) start.z = b.lo.z - 20;
-        if (way.step.z < 0) start.z = b.hi.z + 20;
-        if (way.step.y > 0) start.y = b.lo.y - 20;
-        form->transform().setPosition(start);
-        runtime->step();
-        log->clear();
-        for (int frame = 0; frame < 40; ++frame) {
-            form->transform().translate(way.step, eng::Space::World);
+        for (const bool kinematic : {false, true}) {  // flying, and hanging where a transformation left it
+            SCOPED_TRACE(std::string(way.volume) + (kinematic ? ", kinematic" : ", dynamic"));
+            body->setIsKinematic(kinematic);
+            armOnly(way.volume);
+            const Box b = boxOf(*volume(*scene, way.volume));
+            // Just short of the volume, 120 up (or in the middle, below the ceiling), then straight on in.
+            Vec3 start{0, 120, 0};
+            if (way.step.x > 0) start.x = b.lo.x - 20;
+            if (way.step.x < 0) start.x = b.hi.x + 20;
+            if (way.step.z > 0) start.z = b.lo.z - 20;
+            if (way.step.z < 0) start.z = b.hi.z + 20;
+            if (way.step.y > 0) start.y = b.lo.y - 20;
+            form->transform().setPosition(start);
             runtime->step();
+            log->clear();
+            for (int frame = 0; frame < 40; ++frame) {
+                form->transform().translate(way.step, eng::Space::World);
+                runtime->step();
+            }
+            EXPECT_EQ(log->texts(), (std::vector<std::string>{"col", "misionfail"}));
         }
-        EXPECT_EQ(log->texts(), (std::vector<std::string>{"col", "misionfail"}));
-      }
     }
 }
 
