@@ -40,7 +40,8 @@ std::vector<Shown> shownElements(const eng::Scene& scene) {
         const auto* rect = o.getComponent<eng::RectTransform>();
         if (!rect || !o.activeInHierarchy()) return;
         const auto* text = o.getComponent<eng::Text>();
-        const bool shows = o.getComponent<eng::Image>() || o.getComponent<eng::Button>() || (text && !text->text().empty());
+        const bool shows =
+            o.getComponent<eng::Image>() || o.getComponent<eng::Button>() || (text && !text->text().empty());
         if (shows) out.push_back({&o, rect->canvasRect()});
     });
     return out;
@@ -75,44 +76,43 @@ void wait(eng::Runtime& runtime, float seconds) { runtime.step(static_cast<int>(
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, InterfaceLayout,
-    ::testing::Values(
-        Moment{"level start", 2, [](GamePlayScene&, RoboTransformControler_Vorn17&, eng::Runtime&) {}},
-        Moment{"robot two seconds in", 2,
-               [](GamePlayScene&, RoboTransformControler_Vorn17&, eng::Runtime& r) { wait(r, 2); }},
-        Moment{"plane refused with the notice", 4,
-               [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
-                   c.start_transformationto_Obj("plane");
-                   wait(r, 0.5f);
-               }},
-        Moment{"robot flying", 5,
-               [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
-                   c.onflymode(true);
-                   wait(r, 2.5f);
-               }},
-        Moment{"car driven", 5,
-               [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
-                   c.start_transformationto_Obj("car");
-                   wait(r, 3);
-               }},
-        Moment{"car flying", 5,
-               [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
-                   c.start_transformationto_Obj("car");
-                   wait(r, 3);
-                   c.onflymode(true);
-                   wait(r, 2.5f);
-               }},
-        Moment{"bike ridden", 5,
-               [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
-                   c.start_transformationto_Obj("bike");
-                   wait(r, 3);
-               }},
-        Moment{"helicopter flying", 5,
-               [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
-                   c.start_transformationto_Obj("helicopter");
-                   wait(r, 3);
-                   c.onflymode(true);
-                   wait(r, 2.5f);
-               }}),
+    ::testing::Values(Moment{"level start", 2, [](GamePlayScene&, RoboTransformControler_Vorn17&, eng::Runtime&) {}},
+                      Moment{"robot two seconds in", 2,
+                             [](GamePlayScene&, RoboTransformControler_Vorn17&, eng::Runtime& r) { wait(r, 2); }},
+                      Moment{"plane refused with the notice", 4,
+                             [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
+                                 c.start_transformationto_Obj("plane");
+                                 wait(r, 0.5f);
+                             }},
+                      Moment{"robot flying", 5,
+                             [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
+                                 c.onflymode(true);
+                                 wait(r, 2.5f);
+                             }},
+                      Moment{"car driven", 5,
+                             [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
+                                 c.start_transformationto_Obj("car");
+                                 wait(r, 3);
+                             }},
+                      Moment{"car flying", 5,
+                             [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
+                                 c.start_transformationto_Obj("car");
+                                 wait(r, 3);
+                                 c.onflymode(true);
+                                 wait(r, 2.5f);
+                             }},
+                      Moment{"bike ridden", 5,
+                             [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
+                                 c.start_transformationto_Obj("bike");
+                                 wait(r, 3);
+                             }},
+                      Moment{"helicopter flying", 5,
+                             [](GamePlayScene&, RoboTransformControler_Vorn17& c, eng::Runtime& r) {
+                                 c.start_transformationto_Obj("helicopter");
+                                 wait(r, 3);
+                                 c.onflymode(true);
+                                 wait(r, 2.5f);
+                             }}),
     test::caseNames());
 
 }  // namespace
