@@ -1,10 +1,12 @@
 #include "game/scenes/world_edge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/scene.h"
 #include "engine/math/random.h"
+#include "engine/math/scalar.h"
 #include "engine/physics/collider.h"
 #include "game/level/mission_fail.h"
 #include "game/scenes/city_layout.h"
@@ -98,7 +100,7 @@ void buildGroves(eng::Scene& scene, const CityLayout& city, Object* parent, eng:
         clump->transform().setPosition(centre);
         const int trees = random.range(4, 9);
         for (int t = 0; t < trees; ++t) {
-            const float angle = random.range(0.0f, 6.2832f);
+            const float angle = random.range(0.0f, 2 * eng::kPi);
             const float distance = kGroveRadius * std::sqrt(random.value());
             buildTree(scene, clump, {distance * std::cos(angle), 0, distance * std::sin(angle)},
                       random.range(1.0f, 2.2f));
