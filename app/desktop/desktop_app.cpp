@@ -4,16 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 
 #include "app/desktop/audio_output.h"
+#include "app/desktop/fps_overlay.h"
 #include "app/desktop/frame_renderer.h"
 #include "app/desktop/gl_window.h"
 #include "app/desktop/letterbox.h"
 #include "app/desktop/offscreen_target.h"
 #include "engine/core/runtime.h"
-#include "engine/ui/rect_transform.h"
 
 namespace app {
 
@@ -110,16 +109,8 @@ void DesktopApp::draw() {
     window_->drawableSize(width, height);
     GlWindow::bindDefaultFramebuffer();
     std::vector<UiQuad> overlay;
-    if (showFps_) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.0f fps  %.1f ms", counter_.fps(), counter_.workMilliseconds());
-        const UiDrawContext context = renderer_->overlayContext(width, height);
-        const eng::Rect box{eng::RectTransform::kReferenceWidth - 214, eng::RectTransform::kReferenceHeight - 38, 206,
-                            30};
-        overlay.push_back({box, {0, 0, 1, 1}, {0, 0, 0, 0.6f}, nullptr});
-        appendLabel(overlay, context, text, 18, {box.x + 10, box.y + 3, box.width - 20, box.height - 6},
-                    {1, 1, 0.6f, 1});
-    }
+    if (showFps_)
+        overlay = fpsOverlay(renderer_->overlayContext(width, height), counter_.fps(), counter_.workMilliseconds());
     const auto pressed = pointer_.pressed();
     renderer_->render(runtime_.activeScene(), width, height, &pressed, overlay);
     if (screenshotDue_) {

@@ -208,6 +208,24 @@ void wreck(Parts& p, Color) {
     p.wheel("wheel_back_right", {0.9f, 0.22f, -1.35f}, 0.6f, 0.28f);
 }
 
+// An enemy supply crate: a box in a dark frame, a glowing red emblem on each side so it reads from afar.
+void supplyCrate(Parts& p, Color body) {
+    constexpr Color kEmblem{0.95f, 0.12f, 0.08f, 1};
+    p.add("box", MeshShape::Box, {0, 0.5f, 0}, {0.92f, 0.92f, 0.92f}, body);
+    for (const float x : {-0.45f, 0.45f})
+        for (const float z : {-0.45f, 0.45f}) p.add("post", MeshShape::Box, {x, 0.5f, z}, {0.1f, 1.0f, 0.1f}, kDark);
+    for (const float y : {0.05f, 0.95f}) {
+        for (const float side : {-0.45f, 0.45f}) {
+            p.add("rim", MeshShape::Box, {0, y, side}, {1.0f, 0.1f, 0.1f}, kDark);
+            p.add("rim", MeshShape::Box, {side, y, 0}, {0.1f, 0.1f, 1.0f}, kDark);
+        }
+    }
+    p.lamp("emblem_front", {0, 0.5f, 0.465f}, {0.4f, 0.4f, 0.02f}, kEmblem);
+    p.lamp("emblem_back", {0, 0.5f, -0.465f}, {0.4f, 0.4f, 0.02f}, kEmblem);
+    p.lamp("emblem_left", {-0.465f, 0.5f, 0}, {0.02f, 0.4f, 0.4f}, kEmblem);
+    p.lamp("emblem_right", {0.465f, 0.5f, 0}, {0.02f, 0.4f, 0.4f}, kEmblem);
+}
+
 }  // namespace
 
 Object& buildModel(Scene& scene, Object& root, ModelKind kind, Color color) {
@@ -221,6 +239,7 @@ Object& buildModel(Scene& scene, Object& root, ModelKind kind, Color color) {
         case ModelKind::Helicopter: helicopter(parts, color); break;
         case ModelKind::Plane: plane(parts, color); break;
         case ModelKind::Wreck: wreck(parts, color); break;
+        case ModelKind::SupplyCrate: supplyCrate(parts, color); break;
     }
     return root;
 }

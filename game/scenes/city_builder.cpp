@@ -11,7 +11,9 @@
 #include "engine/physics/collider.h"
 #include "game/models/models.h"
 #include "game/scenes/city_layout.h"
+#include "game/scenes/crate_drop.h"
 #include "game/scenes/scene_shapes.h"
+#include "game/scenes/tree.h"
 #include "platform/traffic/traffic_system.h"
 
 namespace game {
@@ -25,11 +27,10 @@ using eng::Vec3;
 // Drawn surfaces sit a hair apart so they never fight for the same pixels.
 constexpr float kTarmacTop = 0.01f;
 constexpr float kSidewalkTop = 0.15f;
+constexpr float kPavingLift = 0.01f;
 
 const Color kLampColor{0.3f, 0.3f, 0.32f, 1};
 const Color kLightColor{1, 0.95f, 0.7f, 1};
-const Color kTrunkColor{0.4f, 0.28f, 0.18f, 1};
-const Color kLeafColor{0.2f, 0.45f, 0.2f, 1};
 
 Color pick(const std::vector<Color>& colors, eng::Random& random) {
     return colors[static_cast<std::size_t>(random.range(0, static_cast<int>(colors.size())))];
@@ -87,14 +88,6 @@ Object* buildLamp(eng::Scene& scene, Object* block, Vec3 at) {
     return lamp;
 }
 
-void buildTree(eng::Scene& scene, Object* block, Vec3 at) {
-    Object* tree = scene.createObject("tree", block);
-    tree->transform().setLocalPosition(at);
-    tree->addComponent<eng::BoxCollider>(Vec3{0.5f, 3, 0.5f})->setCenter({0, 1.5f, 0});
-    shape(scene, tree, "trunk", {0, 1.5f, 0}, {0.4f, 3, 0.4f}, kTrunkColor, eng::MeshShape::Cylinder);
-    shape(scene, tree, "crown", {0, 4, 0}, {2.6f, 2.6f, 2.6f}, kLeafColor, eng::MeshShape::Sphere);
-}
-
 // Lamps along the middle of the sidewalk on the block's four sides, trees at its corners.
 void buildFurniture(eng::Scene& scene, const CityLayout& city, Object* block) {
     const float size = city.streets.blockSize;
@@ -144,6 +137,19 @@ void buildBuildings(eng::Scene& scene, const CityLayout& city, Object* block, en
     }
 }
 
+// An open square instead of buildings: paving, a tree in each inner corner and the enemy's crate drop
+// in the middle.
+void buildPlaza(eng::Scene& scene, const CityLayout& city, Object* block) {
+    const float size = city.streets.blockSize;
+    const float inner = size - 2 * city.streets.sidewalkWidth;
+    shape(scene, block, "plaza", {size / 2, kSidewalkTop + kPavingLift / 2, size / 2}, {inner, kPavingLift, inner},
+          city.plaza.paving);
+    const float inset = city.streets.sidewalkWidth + 5;
+    for (float x : {inset, size - inset})
+        for (float z : {inset, size - inset}) buildTree(scene, block, {x, kSidewalkTop, z});
+    buildCrateDrop(scene, city, block->transform().transformPoint({size / 2, kSidewalkTop + kPavingLift, size / 2}));
+}
+
 void buildBlocks(eng::Scene& scene, const CityLayout& city, eng::Random& random) {
     Object* blocks = scene.createObject("blocks");
     const float size = city.streets.blockSize;
@@ -153,7 +159,11 @@ void buildBlocks(eng::Scene& scene, const CityLayout& city, eng::Random& random)
             block->transform().setPosition(city.blockCorner(bx, bz));
             shape(scene, block, "sidewalk", {size / 2, kSidewalkTop / 2, size / 2}, {size, kSidewalkTop, size},
                   city.streets.sidewalk);
-            buildBuildings(scene, city, block, random);
+            if (city.isPlaza(bx, bz)) {
+                buildPlaza(scene, city, block);
+            } else {
+                buildBuildings(scene, city, block, random);
+            }
             buildFurniture(scene, city, block);
         }
     }

@@ -1,5 +1,6 @@
 #include "game/scenes/city_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -68,6 +69,18 @@ public:
             return refuse(key, "[low, high] within " + std::to_string(min) + " to " + std::to_string(max));
         out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
     }
+    /// A block of the grid, [bx, bz] with 0 <= bx < blocks[0] and 0 <= bz < blocks[1].
+    void block(const char* key, std::array<int, 2>& out, const std::array<int, 2>& blocks) {
+        const Json* v = field(key);
+        if (!v) return;
+        const auto within = [&](std::size_t axis) {
+            return (*v)[axis].is_number_integer() && (*v)[axis].get<int>() >= 0 && (*v)[axis].get<int>() < blocks[axis];
+        };
+        if (!v->is_array() || v->size() != 2 || !within(0) || !within(1))
+            return refuse(key, "[bx, bz] of a block from [0, 0] to [" + std::to_string(blocks[0] - 1) + ", " +
+                                   std::to_string(blocks[1] - 1) + "]");
+        out = {(*v)[0].get<int>(), (*v)[1].get<int>()};
+    }
     void point(const char* key, eng::Vec3& out) {
         const Json* v = field(key);
         if (!v) return;
@@ -99,6 +112,17 @@ private:
     eng::Log& log_;
 };
 
+// The wall must stand outside the streets, with room for a car between them.
+void fitGroundToStreets(CityLayout& city, eng::Log& log) {
+    constexpr float kVerge = 10;
+    const float widest = std::max(city.streetsHalfWidth(0), city.streetsHalfWidth(1));
+    const float needed = 2 * (widest + kVerge + city.edge.wallInset);
+    if (city.ground.size >= needed) return;
+    log.error("City layout: ground.size " + std::to_string(city.ground.size) +
+              " leaves no room for the wall round the streets; it is widened to " + std::to_string(needed));
+    city.ground.size = needed;
+}
+
 }  // namespace
 
 float CityLayout::streetCentre(int axis, int index) const {
@@ -109,6 +133,10 @@ float CityLayout::streetCentre(int axis, int index) const {
 eng::Vec3 CityLayout::blockCorner(int bx, int bz) const {
     const float halfStreet = streets.streetWidth / 2;
     return {streetCentre(0, bx) + halfStreet, 0, streetCentre(1, bz) + halfStreet};
+}
+
+float CityLayout::streetsHalfWidth(int axis) const {
+    return streetCentre(axis, streets.blocks[axis]) + streets.streetWidth / 2;
 }
 
 CityLayout readCityLayout(std::string_view json, eng::Log& log) {
@@ -143,12 +171,29 @@ CityLayout readCityLayout(std::string_view json, eng::Log& log) {
     furniture.number("lamp_spacing", city.furniture.lampSpacing, 0, 1000);
     furniture.flag("corner_trees", city.furniture.cornerTrees);
 
+    SectionReader plaza(doc, "plaza", log);
+    plaza.block("block", city.plaza.block, city.streets.blocks);
+    plaza.color("paving", city.plaza.paving);
+    plaza.integer("crates", city.plaza.crates, 0, 50);
+    plaza.number("crate_interval", city.plaza.crateInterval, 0, 3600);
+    plaza.integer("crate_radius", city.plaza.crateRadius, 0, 100);
+
     SectionReader traffic(doc, "traffic", log);
     traffic.integer("cars", city.traffic.cars, 0, 500);
     traffic.number("gap", city.traffic.gap, 1, 100);
     traffic.colors("colors", city.traffic.colors);
     if (traffic.json() && traffic.json()->contains("lanes"))
         city.traffic.lanes = plat::readTrafficLanes(traffic.json()->dump(), log);
+
+    SectionReader edge(doc, "edge", log);
+    edge.number("wall_inset", city.edge.wallInset, 0, 200);
+    edge.number("wall_height", city.edge.wallHeight, 0.2f, 50);
+    edge.color("wall_color", city.edge.wallColor);
+    edge.color("water_color", city.edge.waterColor);
+    edge.integer("groves", city.edge.groves, 0, 200);
+    edge.number("fail_margin", city.edge.failMargin, 0, 500);
+    edge.number("ceiling", city.edge.ceiling, 50, 5000);
+    fitGroundToStreets(city, log);
 
     SectionReader player(doc, "player", log);
     player.point("start", city.playerStart);

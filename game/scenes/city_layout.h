@@ -16,8 +16,9 @@ namespace game {
 
 /// The city of the gameplay scene as a level designer writes it in the city data file: a square
 /// ground, a grid of blocks with streets and sidewalks between them, what may stand on each block,
-/// the street furniture, the traffic lanes and cars, and where the player starts. Lengths are world
-/// units. Where a block's buildings come out random, the run's random source decides.
+/// the street furniture, an open square where enemy crates drop, the traffic lanes and cars, the
+/// edge of the world round the ground, and where the player starts. Lengths are world units. Where a
+/// block's buildings come out random, the run's random source decides.
 struct CityLayout {
     struct Ground {
         float size = 480;
@@ -47,6 +48,17 @@ struct CityLayout {
         /// One tree at each corner of a block's sidewalk, when true.
         bool cornerTrees = true;
     };
+    /// A block left open as a paved square, where enemy supply crates are dropped from the sky.
+    struct Plaza {
+        /// Which block (bx, bz); none while either is negative.
+        std::array<int, 2> block{-1, -1};
+        eng::Color paving{0.7f, 0.66f, 0.58f, 1};
+        /// The drop keeps this many crates ("Enemy") in the scene, one every `crateInterval` seconds,
+        /// each within `crateRadius` of the square's middle on either axis.
+        int crates = 3;
+        float crateInterval = 20;
+        int crateRadius = 6;
+    };
     struct Traffic {
         int cars = 0;
         float gap = 9;
@@ -54,11 +66,29 @@ struct CityLayout {
         std::vector<plat::TrafficLane> lanes;
     };
 
+    /// Round the ground: a low wall on its rim, groves in the open land between it and the city, water
+    /// beyond, and past the rim, out of sight of ordinary play, the volumes that fail the level.
+    struct Edge {
+        /// The wall's outer face stands this far inside the ground's rim.
+        float wallInset = 6;
+        float wallHeight = 2.2f;
+        eng::Color wallColor{0.58f, 0.55f, 0.5f, 1};
+        eng::Color waterColor{0.15f, 0.34f, 0.5f, 1};
+        /// Clumps of trees scattered over the open land.
+        int groves = 0;
+        /// The fail volumes begin this far out over the water from the ground's rim...
+        float failMargin = 10;
+        /// ...and above this height.
+        float ceiling = 600;
+    };
+
     Ground ground;
     Streets streets;
     Buildings buildings;
     Furniture furniture;
+    Plaza plaza;
     Traffic traffic;
+    Edge edge;
     /// The robot's spot and heading (degrees) at the start of a level.
     eng::Vec3 playerStart{0, 0, -30};
     float playerHeading = 0;
@@ -68,10 +98,14 @@ struct CityLayout {
     float streetCentre(int axis, int index) const;
     /// The low corner (smallest X and Z) of block (bx, bz), inside its sidewalk's outer edge.
     eng::Vec3 blockCorner(int bx, int bz) const;
+    /// Half the width of the streets' grid along `axis`, from the middle to the outer edge of its last street.
+    float streetsHalfWidth(int axis) const;
+    bool isPlaza(int bx, int bz) const { return plaza.block == std::array<int, 2>{bx, bz}; }
 };
 
 /// Reads the city data file's text. Whatever is missing or out of range keeps the value above and is
-/// named in one log line; a text that is not a JSON object gives the values above and a log line.
+/// named in one log line; a text that is not a JSON object gives the values above and a log line. A
+/// ground too small for the streets and the wall round them is widened to fit, with a log line.
 CityLayout readCityLayout(std::string_view json, eng::Log& log);
 
 }  // namespace game

@@ -76,7 +76,10 @@ Object* buildCar(eng::Scene& scene, GameplayForms& out, Vec3 at, eng::Quat facin
     car->addComponent<Carflycontroler>();
     out.truckView = scene.createObject("truckview", car);
     out.truckView->transform().setLocalPosition({0, 0.6f, 0});
-    out.controlCanvases.push_back(plat::buildVehicleControls(scene, *controller, "RCCCanvas"));
+    // Hidden until the car is driven: at the start its steering would cover the robot's joystick.
+    Object* canvas = plat::buildVehicleControls(scene, *controller, "RCCCanvas");
+    canvas->setActive(false);
+    out.controlCanvases.push_back(canvas);
     return car;
 }
 

@@ -32,7 +32,8 @@ struct GameplayForms {
 /// Builds the five forms at the robot's start (`start`, facing `heading` degrees): the robot shown,
 /// the other four hidden until a transformation brings them, each tagged "Player" with its flight
 /// component, rigid body, collider and "rocketnozzle"; the wheeled two with their controllers and
-/// controls canvases; the two transformation models and the effects. Called while the scene is built.
+/// controls canvases (hidden until driven); the two transformation models and the effects. Called while
+/// the scene is built.
 GameplayForms buildGameplayForms(eng::Scene& scene, eng::Vec3 start, float heading);
 
 }  // namespace game

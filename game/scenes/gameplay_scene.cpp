@@ -23,6 +23,7 @@
 #include "game/scenes/gameplay_hud.h"
 #include "game/scenes/player_stick_link.h"
 #include "game/scenes/sounds.h"
+#include "game/scenes/world_edge.h"
 #include "platform/joystick/virtual_joystick.h"
 #include "platform/motorbike/bike_camera.h"
 
@@ -110,6 +111,7 @@ startmission_Vorn17* buildOpening(eng::Scene& scene, const GameplayForms& forms)
 void buildGamePlayScene(eng::Scene& scene) {
     const CityLayout city = loadCity(scene.runtime());
     buildCity(scene, city, scene.runtime().random());
+    buildWorldEdge(scene, city, scene.runtime().random());
     const GameplayForms forms = buildGameplayForms(scene, city.playerStart, city.playerHeading);
     eng::Object* camera = buildCameraHub(scene, forms);
 

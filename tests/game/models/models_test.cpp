@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         Build{ModelKind::Bike, "Bike", {"wheel_front", "wheel_back", "seat"}, 'z', 2.19f},
         Build{ModelKind::Helicopter, "Helicopter", {"rotor", "tail_rotor", "tail_boom"}, 'z', 12.4f},
         Build{ModelKind::Plane, "Plane", {"wing", "propeller", "tail_fin"}, 'x', 13.02f},
-        Build{ModelKind::Wreck, "Wreck", {"body"}, 'z', 4.2f}),
+        Build{ModelKind::Wreck, "Wreck", {"body"}, 'z', 4.2f},
+        Build{ModelKind::SupplyCrate, "SupplyCrate", {"box", "emblem_front", "emblem_left"}, 'y', 1.0f}),
     test::caseNames());
 
 struct SpinnerTest : test::MediaFixture {};

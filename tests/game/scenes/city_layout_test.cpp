@@ -19,19 +19,33 @@ protected:
     eng::LogCapture captured{log};
 };
 
-TEST_F(CityLayoutReading, TheShippedCityIsAFourByFourGridWithTrafficOnBothRingRoads) {
+TEST_F(CityLayoutReading, TheShippedCityIsASixBySixGridWithTrafficOnThreeRingRoadsAndAPlaza) {
     const game::CityLayout city = game::readCityLayout(test::readFile(sourceAssets() / game::kGamePlayCityFile), log);
     EXPECT_TRUE(captured.lines().empty()) << captured.texts().front();
-    EXPECT_EQ(city.streets.blocks, (std::array<int, 2>{4, 4}));
-    EXPECT_EQ(city.traffic.cars, 24);
-    ASSERT_EQ(city.traffic.lanes.size(), 4u);
+    EXPECT_EQ(city.streets.blocks, (std::array<int, 2>{6, 6}));
+    EXPECT_EQ(city.traffic.cars, 48);
+    ASSERT_EQ(city.traffic.lanes.size(), 6u);
     // The rings run on street centre lines, a lane either side.
-    EXPECT_FLOAT_EQ(city.streetCentre(0, 0), -152);
-    EXPECT_FLOAT_EQ(city.streetCentre(0, 1), -76);
-    EXPECT_FLOAT_EQ(city.streetCentre(1, 4), 152);
-    EXPECT_FLOAT_EQ(city.traffic.lanes[0].points[0].x, -156);
-    EXPECT_FLOAT_EQ(city.traffic.lanes[3].points[0].x, -72);
+    EXPECT_FLOAT_EQ(city.streetCentre(0, 0), -228);
+    EXPECT_FLOAT_EQ(city.streetCentre(0, 3), 0);
+    EXPECT_FLOAT_EQ(city.streetCentre(1, 6), 228);
+    EXPECT_FLOAT_EQ(city.streetsHalfWidth(0), 236);
+    EXPECT_FLOAT_EQ(city.traffic.lanes[0].points[0].x, -232);
+    EXPECT_FLOAT_EQ(city.traffic.lanes[5].points[0].x, -72);
+    EXPECT_TRUE(city.isPlaza(3, 2));
+    EXPECT_EQ(city.plaza.crates, 3);
+    EXPECT_FLOAT_EQ(city.ground.size, 900);
+    EXPECT_EQ(city.edge.groves, 40);
     EXPECT_EQ(city.playerStart, (eng::Vec3{0, 0, -30}));
+}
+
+TEST_F(CityLayoutReading, AGroundTooSmallForTheStreetsAndTheWallIsWidenedAndSaysSo) {
+    const game::CityLayout city = game::readCityLayout(
+        R"({"ground": {"size": 200}, "streets": {"blocks_x": 6, "blocks_z": 2}, "edge": {"wall_inset": 5}})", log);
+    // Six blocks of 76 and a last street: 236 from the middle, a car's room of 10, the wall's inset.
+    EXPECT_FLOAT_EQ(city.ground.size, 2 * (236 + 10 + 5));
+    ASSERT_EQ(captured.lines().size(), 1u);
+    EXPECT_NE(captured.texts()[0].find("ground.size"), std::string::npos) << captured.texts()[0];
 }
 
 TEST_F(CityLayoutReading, MissingSectionsKeepTheirDefaultsQuietly) {
@@ -73,6 +87,10 @@ TEST_P(BadCityField, IsNamedInOneLineAndTheDefaultIsKept) {
     EXPECT_EQ(city.buildings.colors.size(), defaults.buildings.colors.size());
     EXPECT_EQ(city.traffic.cars, defaults.traffic.cars);
     EXPECT_EQ(city.playerStart, defaults.playerStart);
+    EXPECT_EQ(city.plaza.block, defaults.plaza.block);
+    EXPECT_EQ(city.plaza.crateRadius, defaults.plaza.crateRadius);
+    EXPECT_FLOAT_EQ(city.edge.ceiling, defaults.edge.ceiling);
+    EXPECT_FLOAT_EQ(city.edge.waterColor.b, defaults.edge.waterColor.b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, BadCityField,
@@ -86,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Fields, BadCityField,
                                            BadField{R"({"traffic": {"cars": -3}})", "traffic.cars"},
                                            BadField{R"({"player": {"start": [1, 2]}})", "player.start"},
                                            BadField{R"({"furniture": {"corner_trees": "yes"}})",
-                                                    "furniture.corner_trees"}),
+                                                    "furniture.corner_trees"},
+                                           BadField{R"({"plaza": {"block": [4, 0]}})", "plaza.block"},
+                                           BadField{R"({"plaza": {"block": [1]}})", "plaza.block"},
+                                           BadField{R"({"plaza": {"crate_radius": -1}})", "plaza.crate_radius"},
+                                           BadField{R"({"edge": {"ceiling": 10}})", "edge.ceiling"},
+                                           BadField{R"({"edge": {"water_color": "blue"}})", "edge.water_color"}),
                          test::caseNames(&BadField::json));
 
 TEST_F(CityLayoutReading, ABadLaneIsLeftOutAndTheOthersDriven) {

@@ -27,8 +27,8 @@ TEST_F(City, StandsOnAGroundWithStreetsBlocksAndFurniture) {
     EXPECT_NE(find("ground")->getComponent<eng::BoxCollider>(), nullptr);
     EXPECT_NE(find("streets"), nullptr);
     EXPECT_NE(find("block 0,0"), nullptr);
-    EXPECT_NE(find("block 3,3"), nullptr);
-    EXPECT_EQ(find("block 4,0"), nullptr);
+    EXPECT_NE(find("block 5,5"), nullptr);
+    EXPECT_EQ(find("block 6,0"), nullptr);
     EXPECT_FALSE(scene->findAll("lamp").empty());
     EXPECT_FALSE(scene->findAll("tree").empty());
     EXPECT_TRUE(log->lines().empty()) << log->texts().front();
@@ -72,17 +72,17 @@ TEST_F(City, NoBuildingStandsOnAStreet) {
 TEST_F(City, TrafficDrivesItsCarsAlongTheRingRoads) {
     load();
     const std::vector<eng::Object*> cars = scene->findGameObjectsWithTag("TrafficCar");
-    ASSERT_EQ(cars.size(), 24u);
+    ASSERT_EQ(cars.size(), 48u);
     auto* traffic = find("Traffic")->getComponent<plat::TrafficSystem>();
-    EXPECT_EQ(traffic->lanes.size(), 4u);
-    EXPECT_EQ(traffic->cars().size(), 24u);
+    EXPECT_EQ(traffic->lanes.size(), 6u);
+    EXPECT_EQ(traffic->cars().size(), 48u);
     std::vector<eng::Vec3> before;
     for (eng::Object* car : cars) before.push_back(car->transform().position());
     runtime->step(120);
     int moved = 0;
     for (std::size_t i = 0; i < cars.size(); ++i)
         if (eng::distance(cars[i]->transform().position(), before[i]) > 5) ++moved;
-    EXPECT_EQ(moved, 24);
+    EXPECT_EQ(moved, 48);
 }
 
 TEST_F(City, AMissingCityFileIsLoggedAndTheLevelIsStillPlayable) {

@@ -131,16 +131,17 @@ TEST_F(GamePlayScene, WithTheJoystickAndTheHudLabelsDestroyedTheLevelPlaysOnWith
     EXPECT_EQ(controller->current_obj->name(), "bike");
 }
 
-TEST_F(GamePlayScene, LevelIndexTwoStartsWithItsHudAndHidesTheCarCanvasASecondIn) {
+TEST_F(GamePlayScene, LevelIndexTwoStartsWithItsHudAndTheCarCanvasPutAway) {
     load(2);
     EXPECT_EQ(find("totalstatementtext")->getComponent<eng::Text>()->text(), "Shoot 5 cars");
     EXPECT_EQ(find("leveltext")->getComponent<eng::Text>()->text(), "Level 3");
     EXPECT_EQ(find("TotalCarstext")->getComponent<eng::Text>()->text(), "0/5");
     EXPECT_FALSE(find("onflymode(false)"));
     EXPECT_TRUE(find("onflymode(true)"));
-    EXPECT_TRUE(controller->playercanvas[0]->activeInHierarchy());
+    EXPECT_FALSE(controller->playercanvas[0]->activeInHierarchy()) << "it waits for the car";
     runtime->step(60);
     EXPECT_FALSE(controller->playercanvas[0]->activeInHierarchy());
+    EXPECT_FALSE(controller->playercanvas[1]->activeInHierarchy());
 }
 
 TEST_F(GamePlayScene, ThePauseButtonTheTimeAndTheGameControlsHideAndShowAsOneInterface) {
