@@ -48,6 +48,10 @@ TEST(FpsOverlay, StaysOnTheCanvasAndCoversNothingOfTheGameplayHud) {
             const auto* text = o.getComponent<eng::Text>();
             if (!o.getComponent<eng::Image>() && !o.getComponent<eng::Button>() && !(text && !text->text().empty()))
                 return;
+            // A panel's shade dims the whole screen: everything lies over it, the overlay too.
+            const eng::Rect area = rect->canvasRect();
+            if (area.width >= eng::RectTransform::kReferenceWidth && area.height >= eng::RectTransform::kReferenceHeight)
+                return;
             ++checked;
             EXPECT_FALSE(overlap(box, rect->canvasRect())) << when << ": the overlay covers " << o.name();
         });

@@ -9,6 +9,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/level/game_dialogs_vorn17.h"
 #include "game/level/mission_fail.h"
 #include "gameplay_scene_fixture.h"
 #include "platform/joystick/virtual_joystick.h"
@@ -139,6 +140,14 @@ protected:
         form->setActive(true);
         return form;
     }
+    // The level as it was before a failure: the failure dialog stops the clock and decides the level once,
+    // and each way out is its own try.
+    void undoFailure() {
+        auto* dialogs = scene->findWithTag("MainCamera")->getComponent<GameDialogs_Vorn17>();
+        dialogs->diaCalled = false;
+        dialogs->failed->setActive(false);
+        runtime->clock().setTimeScale(1);
+    }
     // Only the volume under test fails the level, so the failure is its own.
     void armOnly(const char* where) {
         for (const char* v : kVolumes) volume(*scene, v)->getComponent<MissionFail>()->setEnabled(v == where);
@@ -158,6 +167,7 @@ TEST_P(FormLeavingTheWorld, FlyingOutOfTheAirspaceAnyWayFailsTheLevel) {
                           Way{"west", {-1, 0, 0}}, Way{"above", {0, 1, 0}}}) {
         for (const bool kinematic : {false, true}) {  // flying, and hanging where a transformation left it
             SCOPED_TRACE(std::string(way.volume) + (kinematic ? ", kinematic" : ", dynamic"));
+            undoFailure();
             body->setIsKinematic(kinematic);
             armOnly(way.volume);
             const Box b = boxOf(*volume(*scene, way.volume));
