@@ -109,7 +109,7 @@ void buildOutcomes(eng::Scene& scene, Object* canvas, GameDialogs_Vorn17& dialog
                   {{{"Btn_Next", "NEXT", kGoButton}, &GameDialogs_Vorn17::Btn_Next}, kRestart, kHome});
 
     dialogs.failed = card(scene, canvas, "failed", "MISSION FAILED", kLost);
-    body(scene, dialogs.failed, "reason", "You left the city.");
+    body(scene, dialogs.failed, "reason", "You left the mission area.");
     dialogButtons(scene, dialogs.failed, dialogs, {kRestart, kHome});
 
     dialogs.timesup = card(scene, canvas, "timesup", "TIME'S UP", kLost);

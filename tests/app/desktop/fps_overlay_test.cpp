@@ -50,7 +50,8 @@ TEST(FpsOverlay, StaysOnTheCanvasAndCoversNothingOfTheGameplayHud) {
                 return;
             // A panel's shade dims the whole screen: everything lies over it, the overlay too.
             const eng::Rect area = rect->canvasRect();
-            if (area.width >= eng::RectTransform::kReferenceWidth && area.height >= eng::RectTransform::kReferenceHeight)
+            if (area.width >= eng::RectTransform::kReferenceWidth &&
+                area.height >= eng::RectTransform::kReferenceHeight)
                 return;
             ++checked;
             EXPECT_FALSE(overlap(box, rect->canvasRect())) << when << ": the overlay covers " << o.name();
