@@ -68,7 +68,7 @@ std::vector<eng::Button*> buttonRow(eng::Scene& scene, Object* panel, const std:
     float x = -(count * kButtonWidth + (count - 1) * kButtonGap) / 2 + kButtonWidth / 2;
     for (const ButtonSpec& spec : specs) {
         made.push_back(uiButton(scene, cardOf(panel), spec.name, {{0.5f, 0}, {x, 56}, {kButtonWidth, kButtonHeight}},
-                                spec.color, spec.caption));
+                                spec.color, spec.caption, 24));
         x += kButtonWidth + kButtonGap;
     }
     return made;

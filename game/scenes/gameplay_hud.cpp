@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/player/robo_transform_controler_vorn17.h"
 #include "game/scenes/scene_shapes.h"
+#include "game/scenes/ui_parts.h"
 #include "platform/joystick/virtual_joystick.h"
 
 namespace game {
@@ -24,52 +25,26 @@ const Color kFormButton{0.2f, 0.45f, 0.75f, 0.85f};
 const Color kFlyButton{0.95f, 0.55f, 0.15f, 0.85f};
 const Color kStick{1, 1, 1, 0.3f};
 
-eng::Text* label(eng::Scene& scene, Object* parent, const std::string& name, const UiPlace& place, int fontSize,
-                 std::string text = {}) {
-    Object* o = uiElement(scene, parent, name, place);
-    auto* t = o->addComponent<eng::Text>();
-    t->fontSize = fontSize;
-    t->color = Color::white();
-    t->alignment = eng::TextAnchor::MiddleCenter;
-    t->setText(std::move(text));
-    return t;
-}
-
-// A panel with its caption filling it.
-Object* panel(eng::Scene& scene, Object* parent, const std::string& name, const UiPlace& place, Color color) {
-    Object* o = uiElement(scene, parent, name, place);
-    o->addComponent<eng::Image>()->color = color;
-    return o;
-}
-
-Object* button(eng::Scene& scene, Object* parent, const std::string& name, const UiPlace& place, Color color,
-               const char* caption) {
-    Object* o = panel(scene, parent, name, place, color);
-    o->addComponent<eng::Button>();
-    label(scene, o, "caption", {{0.5f, 0.5f}, {0, 0}, place.size}, 22, caption);
-    return o;
-}
-
 template <class... Fixed>
 Object* controlButton(eng::Scene& scene, Object* parent, const std::string& name, const UiPlace& place, Color color,
                       const char* caption, RoboTransformControler_Vorn17& controller,
                       void (RoboTransformControler_Vorn17::*handler)(Fixed...), Fixed... args) {
-    Object* o = button(scene, parent, name, place, color, caption);
-    o->getComponent<eng::Button>()->onClick.bind(&controller, handler, args...);
-    return o;
+    eng::Button* button = uiButton(scene, parent, name, place, color, caption);
+    button->onClick.bind(&controller, handler, args...);
+    return &button->object();
 }
 
 void buildTopBar(eng::Scene& scene, GameplayHud& hud) {
     const eng::Vec2 topLeft{0, 1}, top{0.5f, 1}, topRight{1, 1};
     // Bound to the level timer's pause by the scene.
-    hud.pauseButton = button(scene, hud.canvas, "Pasue", {topLeft, {60, -55}, {80, 80}}, kPanel, "II");
-    Object* levelPanel = panel(scene, hud.canvas, "levelpanel", {topLeft, {210, -55}, {190, 64}}, kPanel);
-    hud.level = label(scene, levelPanel, "leveltext", {{0.5f, 0.5f}, {0, 0}, {190, 64}}, 30);
-    hud.timeBackground = panel(scene, hud.canvas, "timebg", {top, {0, -50}, {220, 72}}, kPanel);
-    hud.time = label(scene, hud.timeBackground, "timeTM", {{0.5f, 0.5f}, {0, 0}, {220, 72}}, 40);
-    hud.statement = label(scene, hud.canvas, "totalstatementtext", {top, {0, -118}, {560, 48}}, 30);
-    Object* counterPanel = panel(scene, hud.canvas, "carspanel", {topRight, {-115, -55}, {190, 64}}, kPanel);
-    hud.totalCars = label(scene, counterPanel, "TotalCarstext", {{0.5f, 0.5f}, {0, 0}, {190, 64}}, 34);
+    hud.pauseButton = &uiButton(scene, hud.canvas, "Pasue", {topLeft, {60, -55}, {80, 80}}, kPanel, "II")->object();
+    Object* levelPanel = uiPanel(scene, hud.canvas, "levelpanel", {topLeft, {210, -55}, {190, 64}}, kPanel);
+    hud.level = uiLabel(scene, levelPanel, "leveltext", {{0.5f, 0.5f}, {0, 0}, {190, 64}}, 30);
+    hud.timeBackground = uiPanel(scene, hud.canvas, "timebg", {top, {0, -50}, {220, 72}}, kPanel);
+    hud.time = uiLabel(scene, hud.timeBackground, "timeTM", {{0.5f, 0.5f}, {0, 0}, {220, 72}}, 40);
+    hud.statement = uiLabel(scene, hud.canvas, "totalstatementtext", {top, {0, -118}, {560, 48}}, 30);
+    Object* counterPanel = uiPanel(scene, hud.canvas, "carspanel", {topRight, {-115, -55}, {190, 64}}, kPanel);
+    hud.totalCars = uiLabel(scene, counterPanel, "TotalCarstext", {{0.5f, 0.5f}, {0, 0}, {190, 64}}, 34);
 }
 
 void buildControls(eng::Scene& scene, GameplayHud& hud, RoboTransformControler_Vorn17& controller) {
@@ -104,7 +79,7 @@ void buildControls(eng::Scene& scene, GameplayHud& hud, RoboTransformControler_V
 }
 
 void buildJoystick(eng::Scene& scene, GameplayHud& hud) {
-    hud.joystick = panel(scene, hud.canvas, "playerjoystick", {{0, 0}, {170, 170}, {240, 240}}, kStick);
+    hud.joystick = uiPanel(scene, hud.canvas, "playerjoystick", {{0, 0}, {170, 170}, {240, 240}}, kStick);
     auto* stick = hud.joystick->addComponent<plat::VirtualJoystick>();
     stick->verticalAxis = plat::VerticalAxis::Forward;
     stick->verticalSpeed = 5;
@@ -121,9 +96,9 @@ GameplayHud buildGameplayHud(eng::Scene& scene, RoboTransformControler_Vorn17& c
     buildTopBar(scene, hud);
     buildControls(scene, hud, controller);
     buildJoystick(scene, hud);
-    Object* notice = panel(scene, hud.canvas, "UnlockHeliplane_text", {{0.5f, 0.5f}, {0, 80}, {760, 90}}, kPanel);
-    label(scene, notice, "notice", {{0.5f, 0.5f}, {0, 0}, {760, 90}}, 30,
-          "The helicopter and the plane unlock in mission 2");
+    Object* notice = uiPanel(scene, hud.canvas, "UnlockHeliplane_text", {{0.5f, 0.5f}, {0, 80}, {760, 90}}, kPanel);
+    uiLabel(scene, notice, "notice", {{0.5f, 0.5f}, {0, 0}, {760, 90}}, 30,
+            "The helicopter and the plane unlock in mission 2");
     notice->setActive(false);
     hud.notice = notice;
     return hud;

@@ -26,10 +26,10 @@ eng::Object* uiPanel(eng::Scene& scene, eng::Object* parent, const std::string& 
 }
 
 eng::Button* uiButton(eng::Scene& scene, eng::Object* parent, const std::string& name, const UiPlace& place,
-                      eng::Color color, const std::string& caption) {
+                      eng::Color color, const std::string& caption, int captionSize) {
     eng::Object* o = uiPanel(scene, parent, name, place, color);
     auto* button = o->addComponent<eng::Button>();
-    uiLabel(scene, o, "caption", {{0.5f, 0.5f}, {0, 0}, place.size}, 24, caption);
+    uiLabel(scene, o, "caption", {{0.5f, 0.5f}, {0, 0}, place.size}, captionSize, caption);
     return button;
 }
 

@@ -22,6 +22,6 @@ eng::Object* uiPanel(eng::Scene& scene, eng::Object* parent, const std::string& 
                      eng::Color color);
 /// A panel that is a button, with its caption filling it. Unbound: the scene binds its handler.
 eng::Button* uiButton(eng::Scene& scene, eng::Object* parent, const std::string& name, const UiPlace& place,
-                      eng::Color color, const std::string& caption);
+                      eng::Color color, const std::string& caption, int captionSize = 22);
 
 }  // namespace game
