@@ -22,9 +22,9 @@ TEST_P(TimerLabel, ShowsMinutesWithALeadingZeroAndTwoDigitSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, TimerLabel,
-                         ::testing::Values(LabelCase{"400", 400, "06:40"}, LabelCase{"350", 350, "05:50"},
-                                           LabelCase{"59.5", 59.5f, "00:59"}, LabelCase{"10.4", 10.4f, "00:10"},
-                                           LabelCase{"9.9", 9.9f, "00:09"}, LabelCase{"9", 9, "00:09"},
+                         ::testing::Values(LabelCase{"at 400", 400, "06:40"}, LabelCase{"at 350", 350, "05:50"},
+                                           LabelCase{"at 59.5", 59.5f, "00:59"}, LabelCase{"at 10.4", 10.4f, "00:10"},
+                                           LabelCase{"at 9.9", 9.9f, "00:09"}, LabelCase{"at 9", 9, "00:09"},
                                            LabelCase{"run out", -0.004f, "00:00"},
                                            LabelCase{"600 gets three minute digits", 600, "010:00"}),
                          test::caseNames());
