@@ -18,7 +18,7 @@ namespace eng {
 /// Setting or reading it as another kind is refused with a log line. Setting a value it already has
 /// reports nothing (the game sets some every frame); firing a trigger is reported every time, since
 /// each firing is an event of its own. With no state machine here to consume a trigger, it stays
-/// set until `resetTrigger`.
+/// set until `resetTrigger`, which is how whatever plays the animation takes it.
 class Animator : public Component {
 public:
     void setBool(std::string_view name, bool value);

@@ -73,6 +73,17 @@ public:
         return add(name, MeshShape::Cylinder, position, {diameter, width, diameter}, kTyre, kSideways);
     }
 
+    /// A wheel that can be seen turning: a hub turned about its own X axis (the axle), carrying the tyre
+    /// and a cross of spokes that shows through its sides.
+    Object* spokedWheel(const char* name, Vec3 position, float diameter, float width) {
+        Object* hub = joint(name, position);
+        add("tyre", MeshShape::Cylinder, {}, {diameter, width, diameter}, kTyre, kSideways, hub);
+        const Vec3 spoke{width * 1.1f, diameter * 0.1f, diameter * 0.85f};
+        add("spoke", MeshShape::Box, {}, spoke, kMetal, {}, hub);
+        add("spoke", MeshShape::Box, {}, {spoke.x, spoke.z, spoke.y}, kMetal, {}, hub);
+        return hub;
+    }
+
 private:
     Scene& scene_;
     Object& root_;
@@ -82,11 +93,18 @@ void robot(Parts& p, Color body) {
     const Color limb = shade(body, 0.8f);
     for (const float side : {-1.0f, 1.0f}) {
         const bool left = side < 0;
-        p.add(left ? "leg_left" : "leg_right", MeshShape::Box, {side * 0.7f, 1.75f, 0}, {0.9f, 2.9f, 0.9f}, limb);
-        p.add(left ? "foot_left" : "foot_right", MeshShape::Box, {side * 0.7f, 0.2f, 0.2f}, {1.1f, 0.4f, 1.5f}, kDark);
-        p.add(left ? "arm_left" : "arm_right", MeshShape::Box, {side * 1.9f, 4.6f, 0}, {0.7f, 2.6f, 0.7f}, limb);
-        p.add(left ? "hand_left" : "hand_right", MeshShape::Box, {side * 1.9f, 3.05f, 0.05f}, {0.8f, 0.55f, 0.8f},
-              kDark);
+        // Each leg and arm hangs from a joint at its top, so the pose can swing it as one piece.
+        Object* hip = p.joint(left ? kRobotHipLeft : kRobotHipRight, {side * 0.7f, kRobotHipHeight, 0});
+        p.add(left ? "leg_left" : "leg_right", MeshShape::Box, {0, 1.75f - kRobotHipHeight, 0}, {0.9f, 2.9f, 0.9f},
+              limb, {}, hip);
+        p.add(left ? "foot_left" : "foot_right", MeshShape::Box, {0, 0.2f - kRobotHipHeight, 0.2f}, {1.1f, 0.4f, 1.5f},
+              kDark, {}, hip);
+        Object* shoulder =
+            p.joint(left ? kRobotShoulderLeft : kRobotShoulderRight, {side * 1.9f, kRobotShoulderHeight, 0});
+        p.add(left ? "arm_left" : "arm_right", MeshShape::Box, {0, 4.6f - kRobotShoulderHeight, 0}, {0.7f, 2.6f, 0.7f},
+              limb, {}, shoulder);
+        p.add(left ? "hand_left" : "hand_right", MeshShape::Box, {0, 3.05f - kRobotShoulderHeight, 0.05f},
+              {0.8f, 0.55f, 0.8f}, kDark, {}, shoulder);
         p.add(left ? "shoulder_left" : "shoulder_right", MeshShape::Sphere, {side * 1.75f, 5.85f, 0},
               {1.0f, 1.0f, 1.0f}, kMetal);
     }
@@ -138,8 +156,8 @@ void truck(Parts& p, Color body) {
 }
 
 void bike(Parts& p, Color body) {
-    p.wheel("wheel_front", {0, 0.36f, 0.75f}, 0.72f, 0.16f);
-    p.wheel("wheel_back", {0, 0.36f, -0.72f}, 0.72f, 0.2f);
+    p.spokedWheel("wheel_front", {0, 0.36f, 0.75f}, 0.72f, 0.16f);
+    p.spokedWheel("wheel_back", {0, 0.36f, -0.72f}, 0.72f, 0.2f);
     p.add("frame", MeshShape::Box, {0, 0.7f, 0}, {0.22f, 0.3f, 1.2f}, kDark);
     p.add("engine", MeshShape::Box, {0, 0.55f, -0.05f}, {0.34f, 0.32f, 0.45f}, kMetal);
     p.add("tank", MeshShape::Box, {0, 0.98f, 0.22f}, {0.38f, 0.3f, 0.55f}, body);

@@ -3,11 +3,15 @@
 #include "engine/core/scene.h"
 #include "engine/math/quat.h"
 #include "engine/media/animator.h"
+#include "engine/media/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/models/models.h"
+#include "game/models/robot_pose.h"
 #include "game/player/flight_controllers.h"
+#include "game/player/joy_stick_handler.h"
 #include "game/player/tranformationplayer.h"
+#include "game/player/transformback_tire.h"
 #include "game/scenes/scene_shapes.h"
 #include "platform/motorbike/bike_controller.h"
 #include "platform/vehicle/car_controller.h"
@@ -53,7 +57,11 @@ Object* buildRobot(eng::Scene& scene, GameplayForms& out, Vec3 at, eng::Quat fac
     robot->addComponent<eng::CapsuleCollider>(1.1f, 7.6f)->setCenter({0, 3.8f, 0});
     keepUpright(robot);
     robot->addComponent<Roboflycontroler>();
-    robot->addComponent<eng::Animator>();
+    auto* animator = robot->addComponent<eng::Animator>();
+    robot->findChild("model")->addComponent<RobotPose>()->animator = animator;
+    auto* footsteps = robot->addComponent<eng::AudioSource>();
+    footsteps->setVolume(0.1f);  // the footstep loop's level from its very first step
+    robot->addComponent<JoyStickHandler>()->audio = footsteps;
 
     out.robotFollowTarget = scene.createObject("robotcamtarget", robot);
     out.robotFollowTarget->transform().setLocalPosition({0, 4, 0});
@@ -87,7 +95,10 @@ Object* buildBike(eng::Scene& scene, GameplayForms& out, Vec3 at, eng::Quat faci
     Object* bike = makeForm(scene, "bike", ModelKind::Bike, kBikeOrange, at, facing, 0.9f, {0, 0.3f, 0.95f}, 220);
     bike->addComponent<eng::CapsuleCollider>(0.4f, 2.0f)->setCenter({0, 0.1f, 0});
     auto* controller = bike->addComponent<plat::BikeController>();
-    controller->leanPivot = bike->findChild("model");
+    Object* model = bike->findChild("model");
+    controller->leanPivot = model;
+    for (const char* wheel : {"wheel_front", "wheel_back"})
+        model->findChild(wheel)->addComponent<Transformback_Tire>()->bikeScript = controller;
     bike->addComponent<BikeflyContrloler>();
     Object* canvas = plat::buildVehicleControls(scene, *controller, "BikeCanvas");
     canvas->setActive(false);

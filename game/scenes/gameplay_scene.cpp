@@ -14,6 +14,7 @@
 #include "game/level/time_controller.h"
 #include "game/opening/start_game.h"
 #include "game/opening/startmission_vorn17.h"
+#include "game/player/joy_stick_handler.h"
 #include "game/player/robo_transform_controler_vorn17.h"
 #include "game/player/smooth_follow.h"
 #include "game/scenes/city_builder.h"
@@ -113,6 +114,7 @@ void buildGamePlayScene(eng::Scene& scene) {
     buildCity(scene, city, scene.runtime().random());
     buildWorldEdge(scene, city, scene.runtime().random());
     const GameplayForms forms = buildGameplayForms(scene, city.playerStart, city.playerHeading);
+    forms.players[0]->getComponent<JoyStickHandler>()->footstepsound = packagedSound(scene, sounds::kFootsteps);
     eng::Object* camera = buildCameraHub(scene, forms);
 
     eng::Object* hub = scene.createObject("controls");

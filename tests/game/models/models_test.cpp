@@ -74,20 +74,23 @@ TEST_P(ModelBuild, StandsOnItsOriginFacingForwardWithItsNamedPartsAtItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ModelBuild,
-    ::testing::Values(
-        Build{
-            ModelKind::Robot, "Robot", {"head", "torso", "arm_left", "arm_right", "leg_left", "leg_right"}, 'y', 7.85f},
-        Build{ModelKind::Car,
-              "Car",
-              {"wheel_front_left", "wheel_front_right", "wheel_back_left", "wheel_back_right"},
-              'z',
-              4.36f},
-        Build{ModelKind::Truck, "Truck", {"cab", "cargo", "wheel_middle_left"}, 'z', 7.0f},
-        Build{ModelKind::Bike, "Bike", {"wheel_front", "wheel_back", "seat"}, 'z', 2.19f},
-        Build{ModelKind::Helicopter, "Helicopter", {"rotor", "tail_rotor", "tail_boom"}, 'z', 12.4f},
-        Build{ModelKind::Plane, "Plane", {"wing", "propeller", "tail_fin"}, 'x', 13.02f},
-        Build{ModelKind::Wreck, "Wreck", {"body"}, 'z', 4.2f},
-        Build{ModelKind::SupplyCrate, "SupplyCrate", {"box", "emblem_front", "emblem_left"}, 'y', 1.0f}),
+    ::testing::Values(Build{ModelKind::Robot,
+                            "Robot",
+                            {"head", "torso", "arm_left", "arm_right", "leg_left", "leg_right", "hip_left", "hip_right",
+                             "shoulder_joint_left", "shoulder_joint_right"},
+                            'y',
+                            7.85f},
+                      Build{ModelKind::Car,
+                            "Car",
+                            {"wheel_front_left", "wheel_front_right", "wheel_back_left", "wheel_back_right"},
+                            'z',
+                            4.36f},
+                      Build{ModelKind::Truck, "Truck", {"cab", "cargo", "wheel_middle_left"}, 'z', 7.0f},
+                      Build{ModelKind::Bike, "Bike", {"wheel_front", "wheel_back", "seat"}, 'z', 2.19f},
+                      Build{ModelKind::Helicopter, "Helicopter", {"rotor", "tail_rotor", "tail_boom"}, 'z', 12.4f},
+                      Build{ModelKind::Plane, "Plane", {"wing", "propeller", "tail_fin"}, 'x', 13.02f},
+                      Build{ModelKind::Wreck, "Wreck", {"body"}, 'z', 4.2f},
+                      Build{ModelKind::SupplyCrate, "SupplyCrate", {"box", "emblem_front", "emblem_left"}, 'y', 1.0f}),
     test::caseNames());
 
 struct SpinnerTest : test::MediaFixture {};

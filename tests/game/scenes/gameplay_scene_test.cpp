@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "engine/math/quat.h"
 #include "engine/media/animator.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/camera.h"
@@ -12,9 +13,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/level/game_dialogs_vorn17.h"
+#include "game/models/robot_pose.h"
 #include "game/player/flight_controllers.h"
+#include "game/player/joy_stick_handler.h"
 #include "game/player/smooth_follow.h"
 #include "game/player/tranformationplayer.h"
+#include "game/player/transformback_tire.h"
 #include "gameplay_scene_fixture.h"
 #include "platform/joystick/virtual_joystick.h"
 #include "platform/motorbike/bike_camera.h"
@@ -239,6 +243,42 @@ TEST_F(GamePlayScene, TheJoystickSteersWhicheverFormIsThePlayer) {
     controller->start_transformationto_Obj("helicopter");
     runtime->step(152);
     EXPECT_EQ(stick->controlled, controller->players[3]);
+}
+
+TEST_F(GamePlayScene, TheStickWalksTheRobotsLegsAndItsFootstepsComeFromThePackage) {
+    load();
+    eng::Object* robot = controller->players[0];
+    auto* handler = robot->getComponent<JoyStickHandler>();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->anim.get(), robot->getComponent<eng::Animator>());
+    EXPECT_EQ(handler->joystick.get(), controller->p_joystick.get());
+    ASSERT_NE(handler->footstepsound, nullptr);
+    EXPECT_EQ(handler->footstepsound->name, "footsteps");
+    EXPECT_GT(handler->footstepsound->length, 0) << "the packaged loop was read";
+    EXPECT_EQ(handler->audio.get(), robot->getComponent<eng::AudioSource>());
+
+    eng::Object* model = robot->findChild("model");
+    auto* pose = model->getComponent<game::RobotPose>();
+    ASSERT_NE(pose, nullptr);
+    EXPECT_EQ(pose->animator.get(), handler->anim.get());
+    auto* stick = controller->p_joystick->getComponent<plat::VirtualJoystick>();
+    stick->hold({0, 1});
+    runtime->step(20);
+    EXPECT_FALSE(eng::approximately(model->findChild("hip_left")->transform().localRotation(), eng::Quat()));
+    stick->release();
+    runtime->step(40);
+    EXPECT_TRUE(eng::approximately(model->findChild("hip_left")->transform().localRotation(), eng::Quat()));
+}
+
+TEST_F(GamePlayScene, BothBikeWheelsTurnAfterTheBikesSpeed) {
+    load();
+    eng::Object* model = controller->players[2]->findChild("model");
+    auto* bike = controller->players[2]->getComponent<plat::BikeController>();
+    for (const char* name : {"wheel_front", "wheel_back"}) {
+        auto* tire = model->findChild(name)->getComponent<Transformback_Tire>();
+        ASSERT_NE(tire, nullptr) << name;
+        EXPECT_EQ(tire->bikeScript.get(), bike) << name;
+    }
 }
 
 }  // namespace
