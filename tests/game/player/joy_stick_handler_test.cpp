@@ -22,7 +22,8 @@ using plat::VirtualJoystick;
 
 // The robot with its animator, footstep source and handler, the player's stick and a second stick.
 struct WalkingRobot : test::MediaFixture {
-    std::shared_ptr<const eng::AudioClip> footsteps = std::make_shared<eng::AudioClip>(eng::AudioClip{"footsteps", 1, ""});
+    std::shared_ptr<const eng::AudioClip> footsteps =
+        std::make_shared<eng::AudioClip>(eng::AudioClip{"footsteps", 1, ""});
     VirtualJoystick* stick = nullptr;
     VirtualJoystick* otherStick = nullptr;
     eng::Object* robot = nullptr;
@@ -149,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     Events, StickEventCase,
     ::testing::Values(
         StickEvent{"DragOnFoot", false, "playerjoystick", false, {-0.6f, 0.8f}, -0.6f, 0.8f, false},
-        StickEvent{"ReleaseOnFootWritesTheReleaseAxis", false, "playerjoystick", true, {0.3f, -0.2f}, 0.3f, -0.2f,
-                   false},
+        StickEvent{
+            "ReleaseOnFootWritesTheReleaseAxis", false, "playerjoystick", true, {0.3f, -0.2f}, 0.3f, -0.2f, false},
         StickEvent{"DragInFlight", true, "playerjoystick", false, {-0.6f, 0.8f}, 0.5f, 0.5f, true},
         StickEvent{"ReleaseInFlightChangesNothing", true, "playerjoystick", true, {0, 0}, 0.5f, 0.5f, false},
         StickEvent{"OtherStickDragOnFoot", false, "camerastick", false, {1, 1}, 0.5f, 0.5f, true},
