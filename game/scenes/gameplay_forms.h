@@ -31,9 +31,10 @@ struct GameplayForms {
 
 /// Builds the five forms at the robot's start (`start`, facing `heading` degrees): the robot shown,
 /// the other four hidden until a transformation brings them, each tagged "Player" with its flight
-/// component, rigid body, collider and "rocketnozzle"; the wheeled two with their controllers and
-/// controls canvases (hidden until driven); the two transformation models and the effects. Called while
-/// the scene is built.
+/// component, rigid body, collider and "rocketnozzle"; the robot with its walking input (JoyStickHandler,
+/// whose footstep clip the scene gives it), footstep source and pose; the wheeled two with their
+/// controllers and controls canvases (hidden until driven), the bike's wheels turning with its speed;
+/// the two transformation models and the effects. Called while the scene is built.
 GameplayForms buildGameplayForms(eng::Scene& scene, eng::Vec3 start, float heading);
 
 }  // namespace game
