@@ -55,9 +55,11 @@ void ExplosionBurst::show() const {
 
 eng::Object* buildExplosionTemplate(eng::Scene& scene, std::shared_ptr<const eng::AudioClip> sound) {
     eng::Object* burst = scene.createTemplate("CarExplosion");
-    addBall(scene, *burst, "smoke", {0, 3.2f, 0}, {6.5f, 4.5f, 6.5f}, {0.16f, 0.14f, 0.13f, 0.7f});
-    addBall(scene, *burst, "fireball", {0, 1.6f, 0}, {5.5f, 4.2f, 5.5f}, {1.0f, 0.5f, 0.08f, 0.85f});
-    addBall(scene, *burst, "core", {0, 1.3f, 0}, {2.6f, 2.2f, 2.6f}, {1.0f, 0.93f, 0.6f, 0.95f});
+    // The fireball is solid, so nothing behind it shows through; the glow round it and the smoke above
+    // are see-through and never cover it, whichever way the camera looks.
+    addBall(scene, *burst, "fireball", {0, 1.8f, 0}, {5.0f, 4.0f, 5.0f}, {1.0f, 0.5f, 0.08f, 1});
+    addBall(scene, *burst, "glow", {0, 1.8f, 0}, {6.2f, 5.0f, 6.2f}, {1.0f, 0.9f, 0.45f, 0.35f});
+    addBall(scene, *burst, "smoke", {0, 4.6f, 0}, {4.6f, 3.0f, 4.6f}, {0.18f, 0.16f, 0.15f, 0.65f});
     burst->addComponent<ExplosionBurst>();
     auto* speaker = burst->addComponent<eng::AudioSource>();
     speaker->clip = std::move(sound);

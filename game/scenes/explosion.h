@@ -18,8 +18,8 @@ namespace game {
 class ExplosionBurst : public eng::Component {
 public:
     float lifetime = 1.2f;
-    float startScale = 0.3f;
-    float endScale = 1.6f;
+    float startScale = 0.5f;
+    float endScale = 1.8f;
 
     ExplosionBurst() = default;
     /// A copy has the settings; it takes its parts' colours when it wakes.
@@ -41,8 +41,8 @@ private:
     std::vector<float> opacity_;
 };
 
-/// The explosion a destroyed car leaves (a template): a white-hot core in an orange fireball under a
-/// pall of smoke, with the explosion sound, swelling and fading out in little more than a second.
+/// The explosion a destroyed car leaves (a template): an orange fireball in a yellow glow under a
+/// puff of smoke, with the explosion sound, swelling and fading out in little more than a second.
 eng::Object* buildExplosionTemplate(eng::Scene& scene, std::shared_ptr<const eng::AudioClip> sound);
 
 }  // namespace game

@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
+#include "engine/media/renderers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/media/renderers.h"
 #include "game/player/rocket_colision_checker.h"
 #include "game/player/traffic_car_damage_receiver.h"
 #include "gameplay_scene_fixture.h"
