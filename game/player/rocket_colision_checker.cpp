@@ -29,7 +29,9 @@ void collectParts(eng::Object& part, std::vector<eng::Object*>& out) {
 }  // namespace
 
 void RocketColisionChecker::onCollisionEnter(const eng::Collision& collision) {
-    if (collision.object->compareTag(kTrafficCarTag)) show_damgaecar(collision.object);
+    // A car already hidden in this step (by another rocket, or this rocket's own rounds) was counted.
+    eng::Object* car = collision.object;
+    if (car->compareTag(kTrafficCarTag) && car->activeInHierarchy()) show_damgaecar(car);
 }
 
 void RocketColisionChecker::show_damgaecar(eng::Object* colinfo) {

@@ -7,13 +7,14 @@ class Object;
 }
 
 /// Blows up traffic cars. Carried by the rockets, it destroys the traffic car (tagged "TrafficCar")
-/// a rocket runs into; one more sits on the object tagged "controls", where the traffic cars' damage
-/// receivers find it when the weapons' projectiles have worn a car down.
+/// a rocket runs into, unless something hid that car earlier in the same step; one more sits on the
+/// object tagged "controls", where the traffic cars' damage receivers find it when the weapons'
+/// projectiles have worn a car down.
 ///
 /// A destroyed car is counted in `RoboTransformControler_Vorn17::carshitcount` and hidden; a copy of
 /// the explosion stands in its place, and a copy of the wreck flies apart there, every part on its own
-/// with a random push that never points down, and is gone 2 s later. The rocket flies on: it is not
-/// this component's to stop or remove.
+/// with a random push that never points down, and is gone 2 s later. The rocket is left alone: stopping
+/// or removing it is not this component's business.
 class RocketColisionChecker : public eng::Component {
 public:
     /// The explosion's template; its copy is never removed here (it removes itself).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "car_destruction_world.h"
 #include "engine/math/quat.h"
@@ -69,6 +70,16 @@ TEST_F(RocketTest, ASecondRocketThroughADestroyedCarCountsNothing) {
     EXPECT_EQ(objectsNamed("boom").size(), 1u);
 }
 
+TEST_F(RocketTest, TwoRocketsThatHitACarInTheSameStepDestroyItOnce) {
+    trafficCar({0, 0, 20});
+    rocket({-10, 0.75f, 20}, {40, 0, 0});
+    rocket({10, 0.75f, 20}, {-40, 0, 0});
+    run(1);
+    EXPECT_EQ(hits(), 1);
+    EXPECT_EQ(objectsNamed("boom").size(), 1u);
+    EXPECT_EQ(wreckParts(), 4u);
+}
+
 TEST_F(RocketTest, TheExplosionStandsAtTheCarUnturnedAndTheWreckTakesTheCarsPlaceAndHeading) {
     Object* car = trafficCar({12, 0, -7}, 90);
     destruction->show_damgaecar(car);
@@ -111,6 +122,19 @@ TEST_F(RocketTest, EveryWreckPartFliesAloneWithItsOwnPushThatNeverPointsDown) {
     EXPECT_GT(pushedRight, 10);
     EXPECT_GT(pushedUp, 10);
     EXPECT_NE(pushes[0], pushes[1]) << "each part draws its own push";
+}
+
+TEST_F(RocketTest, ThePushesComeFromTheRunsRandomSoTheSameSeedThrowsTheWreckTheSameWay) {
+    auto pushes = [&](float x) {
+        runtime.random().seed(7);
+        destruction->show_damgaecar(trafficCar({x, 0, 0}));
+        std::vector<Vec3> out;
+        for (const char* name : {"wreck", "door", "handle", "bonnet"})
+            out.push_back(objectsNamed(name).back()->getComponent<eng::RigidBody>()->velocity());
+        return out;
+    };
+    const std::vector<Vec3> first = pushes(0);
+    EXPECT_EQ(pushes(20), first);
 }
 
 TEST_F(RocketTest, APartThatHasARigidBodyKeepsItAndTakesThePushByItsMass) {
