@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "app/desktop/frame_renderer.h"
 #include "app/desktop/gl_window.h"
@@ -14,6 +15,7 @@
 #include "engine/media/mesh.h"
 #include "engine/media/renderers.h"
 #include "engine/media/shaders.h"
+#include "game/player/rocket_colision_checker.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -104,6 +106,41 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMillisecond);
+
+// The same whole frame with ten cars blown up beside the road: their explosions and wrecks, every wreck
+// part a body of its own flying apart. A fresh ten go up each time the last ten are gone (2 s), outside
+// the timing, so every frame timed has ten wrecks in the air.
+void BM_GameplayFrameWithTenWrecks(benchmark::State& state) {
+    constexpr int kWrecks = 10;
+    constexpr int kWreckFrames = 120;
+    Gl& g = gl();
+    Gameplay game;
+    eng::Scene& scene = *game.runtime->activeScene();
+    auto* destruction = scene.findWithTag("controls")->getComponent<RocketColisionChecker>();
+    const std::vector<eng::Object*> cars = scene.findGameObjectsWithTag("TrafficCar");
+    const eng::Transform& robot = scene.find("robot")->transform();
+    const eng::Connection drawing = game.runtime->render.connect([&] {
+        app::GlWindow::bindDefaultFramebuffer();
+        g.renderer->render(game.runtime->activeScene(), kWidth, kHeight);
+    });
+    long frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kWreckFrames == 0) {
+            state.PauseTiming();
+            for (int i = 0; i < kWrecks; ++i) {
+                eng::Object* car = cars[static_cast<std::size_t>(i)];
+                car->setActive(true);
+                // In view, in two rows along the street ahead of the robot.
+                car->transform().setPosition(robot.transformPoint({(i % 2) * 16.0f - 8, 0, 12.0f + (i / 2) * 8}));
+                destruction->show_damgaecar(car);
+            }
+            state.ResumeTiming();
+        }
+        game.runtime->step();
+        g.present();
+    }
+}
+BENCHMARK(BM_GameplayFrameWithTenWrecks)->Unit(benchmark::kMillisecond);
 
 // A city of N boxes (buildings, kerbs, lane paint) in a grid, seen from above the streets: what
 // batching has to carry. Arg: the number of boxes.

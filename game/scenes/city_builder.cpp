@@ -10,9 +10,12 @@
 #include "engine/media/shaders.h"
 #include "engine/physics/collider.h"
 #include "game/models/models.h"
+#include "game/player/traffic_car_damage_receiver.h"
 #include "game/scenes/city_layout.h"
 #include "game/scenes/crate_drop.h"
+#include "game/scenes/packaged_sound.h"
 #include "game/scenes/scene_shapes.h"
+#include "game/scenes/sounds.h"
 #include "game/scenes/tree.h"
 #include "platform/traffic/traffic_system.h"
 
@@ -185,6 +188,7 @@ void buildTraffic(eng::Scene& scene, const CityLayout& city, eng::Random& random
     if (total <= 0 || city.traffic.cars == 0) return;
 
     const Vec3 size = system->carSize;
+    const auto hitSound = packagedSound(scene, sounds::kHit);
     int made = 0;
     float before = 0;
     for (const plat::LanePath& path : paths) {
@@ -199,6 +203,7 @@ void buildTraffic(eng::Scene& scene, const CityLayout& city, eng::Random& random
                                                     eng::lookRotation(path.directionAt(distance)));
             car->addComponent<eng::BoxCollider>(size)->setCenter({0, size.y / 2, 0});
             game::buildModel(scene, *car, game::ModelKind::TrafficCar, pick(city.traffic.colors, random));
+            car->addComponent<TrafficCarDamageReceiver>()->hitSounds = {hitSound};
         }
     }
 }

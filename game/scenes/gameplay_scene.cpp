@@ -7,7 +7,6 @@
 #include "engine/core/scene.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/camera.h"
-#include "engine/media/sound_clips.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/level/game_dialogs_vorn17.h"
@@ -16,12 +15,16 @@
 #include "game/opening/startmission_vorn17.h"
 #include "game/player/joy_stick_handler.h"
 #include "game/player/robo_transform_controler_vorn17.h"
+#include "game/player/rocket_colision_checker.h"
 #include "game/player/smooth_follow.h"
+#include "game/scenes/car_wreck.h"
 #include "game/scenes/city_builder.h"
 #include "game/scenes/city_layout.h"
+#include "game/scenes/explosion.h"
 #include "game/scenes/gameplay_dialogs.h"
 #include "game/scenes/gameplay_forms.h"
 #include "game/scenes/gameplay_hud.h"
+#include "game/scenes/packaged_sound.h"
 #include "game/scenes/player_stick_link.h"
 #include "game/scenes/sounds.h"
 #include "game/scenes/world_edge.h"
@@ -36,16 +39,7 @@ namespace {
 constexpr float kRobotViewDistance = 27.5f;
 constexpr float kRobotViewHeight = 10;
 
-// Without device services (a bare test runtime) there is no packaged folder: sounds then come up
-// empty with a log line, and the city is the default one.
-std::filesystem::path packagedFolder(eng::Runtime& runtime) {
-    return runtime.hasDevice() ? runtime.device().paths().packaged() : std::filesystem::path();
-}
-
-std::shared_ptr<const eng::AudioClip> packagedSound(eng::Scene& scene, std::string_view name) {
-    return eng::soundClip(packagedFolder(scene.runtime()), name, scene.runtime().log());
-}
-
+// Without device services (a bare test runtime) the city is the default one.
 CityLayout loadCity(eng::Runtime& runtime) {
     eng::Log& log = runtime.log();
     if (!runtime.hasDevice()) {
@@ -136,6 +130,10 @@ void buildGamePlayScene(eng::Scene& scene) {
     controller->totalstatementtext = hud.statement;
     controller->audio = hub->addComponent<eng::AudioSource>();
     controller->transformsound = packagedSound(scene, sounds::kTransformation);
+
+    auto* carDestruction = hub->addComponent<RocketColisionChecker>();
+    carDestruction->bulletCarExplosion = buildExplosionTemplate(scene, packagedSound(scene, sounds::kExplosion));
+    carDestruction->dummyCar = buildCarWreckTemplate(scene);
 
     auto* link = hub->addComponent<PlayerStickLink>();
     link->controller = controller;
