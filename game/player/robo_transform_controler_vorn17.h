@@ -105,6 +105,7 @@ public:
     // --- Flight --------------------------------------------------------------------------------
 
     /// The take-off (true) and land (false) buttons; every form request lands with false first.
+    /// Take-off is refused while a transformation sequence plays (its button is hidden then).
     void onflymode(bool flybool);
     /// End of the climb, 2 s after a take-off (also after an early landing: it is never cancelled).
     void off_playeruptranslate();
@@ -121,11 +122,16 @@ protected:
     void update() override;
 
 private:
+    /// A transformation sequence is playing: take-off waits for its end, when the new form is there.
+    bool sequenceRunning_ = false;
+
     eng::Routine starttransformation(std::string setobj);
     eng::Routine starttransformation2(std::string setobj);
     /// Takes the place and heading of the form being left, where the new one will appear.
     void captureReset();
     void showEffectsAt(eng::Vec3 position);
+    /// Marks a sequence as playing or over, and offers take-off only when it is over.
+    void setSequenceRunning(bool running);
     void hideEffects();
 
     /// What sits on the camera object, looked up at each use; null when the scene has none.

@@ -33,6 +33,8 @@ void setControllerEnabled(eng::Object* form, bool enabled) {
 void RoboTransformControler_Vorn17::onflymode(bool flybool) {
     eng::RigidBody* body = bodyOf(current_obj);
     if (flybool) {
+        // Mid-sequence the form being flown is about to be swapped for another.
+        if (sequenceRunning_) return;
         flymode = true;
         off_alltranslate();
         clearUI();
@@ -59,6 +61,8 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
         const FlightFlags flags = *flightFlagsOf(current_obj->name());
         flags.forward = true;
         flags.up = true;
+        // A form shown this very frame has not started yet; its start must not ground it again.
+        if (auto* motion = current_obj->getComponent<game::FlightMotion>()) motion->keepFlagsAtStart();
         invoke(&RoboTransformControler_Vorn17::off_playeruptranslate, 2);
         if (*form == kMotorbikeForm) cameraTo(entry(players, kMotorbikeForm), 27, 8);
         if (*form == kRoadVehicleForm) cameraTo(entry(players, kRoadVehicleForm), 27, 6);
@@ -66,7 +70,7 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
     }
 
     flymode = false;
-    setShown(entry(flyuibtns, 0), true);
+    setShown(entry(flyuibtns, 0), !sequenceRunning_);
     setShown(entry(flyuibtns, 1), false);
     off_alltranslate();
     showUI();

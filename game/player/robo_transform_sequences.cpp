@@ -89,8 +89,14 @@ void RoboTransformControler_Vorn17::hideEffects() {
     for (eng::Object* effect : transformeffects) setShown(effect, false);
 }
 
+void RoboTransformControler_Vorn17::setSequenceRunning(bool running) {
+    sequenceRunning_ = running;
+    setShown(entry(flyuibtns, 0), !running && !flymode);
+}
+
 void RoboTransformControler_Vorn17::transform_robotoobj(std::string setobj) {
     clearUI();
+    setSequenceRunning(true);
     captureReset();
     setShown(p_joystick, false);
     setShown(current_obj, false);
@@ -160,11 +166,13 @@ eng::Routine RoboTransformControler_Vorn17::starttransformation(std::string seto
             break;
     }
     setKinematic(bodyOf(current_obj), false);
+    setSequenceRunning(false);
     showUI();
 }
 
 void RoboTransformControler_Vorn17::transform_objto_obj(std::string setobj) {
     clearUI();
+    setSequenceRunning(true);
     captureReset();
     moveTo(entry(players, kRobotForm), resetpositon);
     setShown(p_joystick, false);
@@ -234,5 +242,6 @@ eng::Routine RoboTransformControler_Vorn17::starttransformation2(std::string set
     }
     if (current_obj) current_obj->transform().setEulerAngles(resetrotation);
     setKinematic(bodyOf(current_obj), true);
+    setSequenceRunning(false);
     showUI();
 }

@@ -266,4 +266,53 @@ TEST_F(Flight, AFormNamedOutsideTheTableTakesOffWithoutMoving) {
     EXPECT_NEAR(form(0)->transform().position().z, from.z, 1e-3f);
 }
 
+TEST_F(Flight, TakeOffIsNotOfferedWhileASequencePlays) {
+    load(atLevel(5));
+    const long asked = request("bike");
+    EXPECT_FALSE(shown(takeOff));
+    controller->onflymode(true);
+    EXPECT_FALSE(RoboTransformControler_Vorn17::flymode) << "refused mid-sequence";
+    EXPECT_EQ(allFlightFlags(), std::vector<bool>(10, false));
+    EXPECT_FALSE(shown(land));
+    stepTo(asked + 151);
+    EXPECT_TRUE(shown(takeOff));
+    EXPECT_FALSE(shown(land));
+}
+
+struct FirstFrameCase {
+    const char* name;
+    int from;
+    const char* to;
+    int toIndex;
+    long framesToShow;
+
+    friend void PrintTo(const FirstFrameCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TakeOffAsTheFormAppears : public PlayerWorld, public ::testing::WithParamInterface<FirstFrameCase> {};
+
+TEST_P(TakeOffAsTheFormAppears, Flies) {
+    const FirstFrameCase& c = GetParam();
+    load(atLevel(5));
+    if (c.from != 0) becomeCurrent(c.from);
+    const long asked = request(c.to);
+    stepTo(asked + c.framesToShow);
+    ASSERT_TRUE(shown(form(c.toIndex)));
+    ASSERT_TRUE(shown(takeOff));
+    controller->onflymode(true);
+    const eng::Vec3 from = form(c.toIndex)->transform().position();
+    step(10);
+    EXPECT_TRUE(RoboTransformControler_Vorn17::flymode);
+    EXPECT_TRUE(shown(land));
+    EXPECT_EQ(allFlightFlags(), flagsOf(c.toIndex, true, true));
+    EXPECT_GT(form(c.toIndex)->transform().position().y, from.y + 1) << "it climbs";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySequence, TakeOffAsTheFormAppears,
+                         ::testing::Values(FirstFrameCase{"robot_to_bike", 0, "bike", 2, 151},
+                                           FirstFrameCase{"robot_to_plane", 0, "plane", 4, 151},
+                                           FirstFrameCase{"car_to_helicopter", 1, "helicopter", 3, 210},
+                                           FirstFrameCase{"plane_to_bike", 4, "bike", 2, 210}),
+                         test::caseNames());
+
 }  // namespace
