@@ -44,6 +44,9 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
         if (body) {
             body->setUseGravity(false);
             body->setIsKinematic(false);
+            // Flight moves the form by its own steps alone: a fall or a drive it had stops here.
+            body->setVelocity({});
+            body->setAngularVelocity({});
         }
         setFollowCameraEnabled(true);
         const std::optional<FormIndex> form = formOf(current_obj);

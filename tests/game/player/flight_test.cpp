@@ -39,6 +39,21 @@ TEST_F(Flight, ThePlaneClimbsAndFliesAheadForTwoSecondsThenOnlyFliesAhead) {
     EXPECT_EQ(allFlightFlags(), flagsOf(4, true, false));
 }
 
+TEST_F(Flight, AFallingPlaneTakesOffFromRest) {
+    load(atLevel(5));
+    becomeCurrent(4);
+    form(4)->transform().setPosition({0, 30, 0});
+    body(4)->setVelocity({3, -12, 0});
+    const long tookOff = frame;
+    controller->onflymode(true);
+    EXPECT_TRUE(eng::approximately(body(4)->velocity(), {0, 0, 0}, 1e-6f));
+    stepTo(tookOff + 120);
+    const eng::Vec3 cruising = form(4)->transform().position();
+    step(30);
+    EXPECT_TRUE(eng::approximately(form(4)->transform().position() - cruising, {0, 0, 30}, 1e-2f))
+        << "after the climb it only moves forward";
+}
+
 TEST_F(Flight, TheRobotBarelyDriftsForwardInFlight) {
     load();
     form(0)->transform().setPosition({0, 30, 0});
