@@ -78,7 +78,8 @@ public:
     void levelselection();
     /// Writes the target, level and hit-count labels.
     void settext();
-    /// Hides the road vehicle's controls canvas; runs 1 s after the level starts.
+    /// Hides the road vehicle's controls canvas; runs 1 s after the level starts. A road vehicle that
+    /// is already the current form keeps its controls.
     void offplayerrcccanvas();
     /// The current form; the weapon selector asks each time it fires.
     eng::Object* getcurrent_objplayer() const { return current_obj; }
