@@ -109,6 +109,7 @@ public:
     /// Take-off is refused while a transformation sequence plays (its button is hidden then).
     void onflymode(bool flybool);
     /// End of the climb, 2 s after a take-off (also after an early landing: it is never cancelled).
+    /// During a transformation sequence it only ends the climb and leaves the interface hidden.
     void off_playeruptranslate();
     /// Stops the forward motion of the current form: it hangs in the air.
     void off_playertranslate();

@@ -103,6 +103,8 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
 void RoboTransformControler_Vorn17::off_playeruptranslate() {
     if (const std::optional<FlightFlags> flags = current_obj ? flightFlagsOf(current_obj->name()) : std::nullopt)
         flags->up = false;
+    // A climb cut short by a change of form: the sequence keeps the interface away until its end.
+    if (sequenceRunning_) return;
     setShown(p_joystick, true);
     if (plat::VirtualJoystick* stick = joystick()) stick->verticalAxis = plat::VerticalAxis::Altitude;
     showUI();

@@ -223,6 +223,20 @@ TEST_F(Flight, TheEndOfTheClimbStillRunsAfterAnEarlyLanding) {
     EXPECT_TRUE(shown(gameControls));
 }
 
+TEST_F(Flight, TheEndOfAClimbCutShortByAChangeOfFormLeavesTheInterfaceHidden) {
+    load();
+    const long tookOff = frame;
+    controller->onflymode(true);
+    step(60);
+    const long asked = request("bike");
+    stepTo(tookOff + 121);
+    EXPECT_EQ(interfaceShown(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_FALSE(shown(stickObject));
+    EXPECT_EQ(stick->verticalAxis, plat::VerticalAxis::Forward);
+    stepTo(asked + 151);
+    EXPECT_EQ(interfaceShown(), (std::vector<bool>{true, true, true, false}));
+}
+
 TEST_F(Flight, StoppingTheForwardMotionLeavesTheFormHanging) {
     load(atLevel(5));
     becomeCurrent(4);
