@@ -201,6 +201,8 @@ eng::Routine RoboTransformControler_Vorn17::starttransformation2(std::string set
     co_await eng::seconds(1.5f);
     hideEffects();
     setShown(current_obj, false);
+    // Whatever the change ends on, the model has played its part.
+    setShown(Animrobot, false);
 
     if (const std::optional<FormIndex> form = formIndexOf(setobj)) {
         current_obj = entry(players, *form);
@@ -235,7 +237,6 @@ eng::Routine RoboTransformControler_Vorn17::starttransformation2(std::string set
                 setShown(p_joystick, true);
                 cameraTo(entry(playercams, 0), 27.5f, 10);
                 check = false;
-                setShown(Animrobot, false);
                 joystickForward(5);
                 break;
         }
