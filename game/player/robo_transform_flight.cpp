@@ -73,6 +73,11 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
     }
 
     flymode = false;
+    // Back on its wheels or feet: the flight's pitch and roll go, the heading stays.
+    if (current_obj) {
+        eng::Transform& form = current_obj->transform();
+        form.setLocalEulerAngles({0, form.localEulerAngles().y, 0});
+    }
     setShown(entry(flyuibtns, 0), !sequenceRunning_);
     setShown(entry(flyuibtns, 1), false);
     off_alltranslate();

@@ -13,6 +13,8 @@ using test::PlayerWorld;
 using test::WorldSetup;
 using Flight = PlayerWorld;
 
+const char* const kFormNames[] = {"robot", "car", "bike", "helicopter", "plane"};
+
 // Index of each form's forward flag in allFlightFlags(); its up flag follows.
 std::vector<bool> flagsOf(int form, bool forward, bool up) {
     std::vector<bool> flags(10, false);
@@ -77,6 +79,25 @@ TEST_F(Flight, TheFormTiltsAgainstTheStickAndKeepsItsHeading) {
     EXPECT_TRUE(eng::approximately(form(0)->transform().localEulerAngles(), {330, 70, 0}, 1e-2f))
         << "full up pitches to -30";
 }
+
+class Landing : public PlayerWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Landing, StandsTheFormUprightWithItsHeading) {
+    load(atLevel(5));
+    if (GetParam() != 0) becomeCurrent(GetParam());
+    form(GetParam())->transform().setPosition({0, 30, 0});
+    form(GetParam())->transform().setEulerAngles({0, 70, 0});
+    controller->onflymode(true);
+    stick->hold({0.8f, 1});
+    step(3);
+    stick->release();
+    controller->onflymode(false);
+    EXPECT_TRUE(eng::approximately(form(GetParam())->transform().localEulerAngles(), {0, 70, 0}, 1e-2f))
+        << form(GetParam())->transform().localEulerAngles();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, Landing, ::testing::Values(0, 1, 2, 3, 4),
+                         test::caseNames([](int index) { return std::string(kFormNames[index]); }));
 
 TEST_F(Flight, OnTheGroundTheStickDoesNotTilt) {
     load();
