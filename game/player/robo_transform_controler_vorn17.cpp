@@ -36,7 +36,7 @@ void RoboTransformControler_Vorn17::start() {
     carshitcount = 0;
     flymode = false;
     current_obj = entry(players, 0);
-    setShown(entry(flyuibtns, 1), false);
+    refreshFlightButtons();
     levelselection();
     settext();
     invoke(&RoboTransformControler_Vorn17::offplayerrcccanvas, 1);
@@ -142,6 +142,7 @@ void RoboTransformControler_Vorn17::remapReferences(eng::ReferenceRemap& remap) 
     remap(playercanvas);
     remap(transformeffects);
     remap(flyuibtns);
+    remap(hoverButton);
     remap(p_joystick);
     remap(current_obj);
     remap(TotalCarstext);

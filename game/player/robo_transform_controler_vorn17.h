@@ -51,6 +51,8 @@ public:
     std::vector<eng::Ref<eng::Object>> transformeffects;
     /// [0] the take-off button, [1] the land button.
     std::vector<eng::Ref<eng::Object>> flyuibtns;
+    /// The hover button (`off_playertranslate`), shown only while the form flies ahead.
+    eng::Ref<eng::Object> hoverButton;
     /// The virtual joystick ("playerjoystick"): shown on foot and in flight, hidden while a wheeled
     /// form drives on the ground.
     eng::Ref<eng::Object> p_joystick;
@@ -132,8 +134,11 @@ private:
     /// Takes the place and heading of the form being left, where the new one will appear.
     void captureReset();
     void showEffectsAt(eng::Vec3 position);
-    /// Marks a sequence as playing or over, and offers take-off only when it is over.
+    /// Marks a sequence as playing or over; take-off is offered only when it is over.
     void setSequenceRunning(bool running);
+    /// Shows each flight control only when it can act: take-off on the ground outside a sequence, land
+    /// in flight, hover while the form flies ahead.
+    void refreshFlightButtons();
     void hideEffects();
 
     /// What sits on the camera object, looked up at each use; null when the scene has none.

@@ -37,10 +37,9 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
         if (sequenceRunning_) return;
         flymode = true;
         off_alltranslate();
+        refreshFlightButtons();
         clearUI();
         setShown(p_joystick, true);
-        setShown(entry(flyuibtns, 0), false);
-        setShown(entry(flyuibtns, 1), true);
         if (body) {
             body->setUseGravity(false);
             body->setIsKinematic(false);
@@ -64,6 +63,7 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
         const FlightFlags flags = *flightFlagsOf(current_obj->name());
         flags.forward = true;
         flags.up = true;
+        refreshFlightButtons();
         // A form shown this very frame has not started yet; its start must not ground it again.
         if (auto* motion = current_obj->getComponent<game::FlightMotion>()) motion->keepFlagsAtStart();
         invoke(&RoboTransformControler_Vorn17::off_playeruptranslate, 2);
@@ -78,9 +78,8 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
         eng::Transform& form = current_obj->transform();
         form.setLocalEulerAngles({0, form.localEulerAngles().y, 0});
     }
-    setShown(entry(flyuibtns, 0), !sequenceRunning_);
-    setShown(entry(flyuibtns, 1), false);
     off_alltranslate();
+    refreshFlightButtons();
     showUI();
     setShown(p_joystick, true);
     if (body) {
@@ -118,6 +117,14 @@ void RoboTransformControler_Vorn17::off_playeruptranslate() {
 void RoboTransformControler_Vorn17::off_playertranslate() {
     if (const std::optional<FlightFlags> flags = current_obj ? flightFlagsOf(current_obj->name()) : std::nullopt)
         flags->forward = false;
+    refreshFlightButtons();
 }
 
 void RoboTransformControler_Vorn17::off_alltranslate() { clearAllFlightFlags(); }
+
+void RoboTransformControler_Vorn17::refreshFlightButtons() {
+    const std::optional<FlightFlags> flags = current_obj ? flightFlagsOf(current_obj->name()) : std::nullopt;
+    setShown(entry(flyuibtns, 0), !flymode && !sequenceRunning_);
+    setShown(entry(flyuibtns, 1), flymode);
+    setShown(hoverButton, flymode && flags && flags->forward);
+}

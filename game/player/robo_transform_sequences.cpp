@@ -91,7 +91,7 @@ void RoboTransformControler_Vorn17::hideEffects() {
 
 void RoboTransformControler_Vorn17::setSequenceRunning(bool running) {
     sequenceRunning_ = running;
-    setShown(entry(flyuibtns, 0), !running && !flymode);
+    refreshFlightButtons();
 }
 
 void RoboTransformControler_Vorn17::transform_robotoobj(std::string setobj) {

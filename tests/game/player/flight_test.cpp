@@ -365,4 +365,33 @@ INSTANTIATE_TEST_SUITE_P(EverySequence, TakeOffAsTheFormAppears,
                                            FirstFrameCase{"plane_to_bike", 4, "bike", 2, 210}),
                          test::caseNames());
 
+TEST_F(Flight, EachFlightControlIsShownOnlyWhenItCanAct) {
+    load(atLevel(5));
+    // Take-off, land and hover, each as set on its own object (hover also goes with the game controls).
+    const auto controls = [this] {
+        return std::vector<bool>{takeOff->activeSelf(), land->activeSelf(), hover->activeSelf()};
+    };
+    using V = std::vector<bool>;
+    step();
+    EXPECT_EQ(controls(), (V{true, false, false})) << "on the ground";
+    controller->onflymode(true);
+    EXPECT_EQ(controls(), (V{false, true, true})) << "climbing";
+    step(130);
+    EXPECT_EQ(controls(), (V{false, true, true})) << "cruising";
+    EXPECT_TRUE(shown(hover));
+    controller->off_playertranslate();
+    EXPECT_EQ(controls(), (V{false, true, false})) << "hovering";
+    controller->onflymode(false);
+    EXPECT_EQ(controls(), (V{true, false, false})) << "landed";
+    const long asked = request("helicopter");
+    EXPECT_EQ(controls(), (V{false, false, false})) << "during the change";
+    stepTo(asked + 151);
+    EXPECT_EQ(controls(), (V{true, false, false})) << "the new form, not yet flying";
+    controller->onflymode(true);
+    step();
+    const long changed = request("plane");
+    stepTo(changed + 210);
+    EXPECT_EQ(controls(), (V{true, false, false})) << "after a change in mid-air the form starts landed";
+}
+
 }  // namespace
