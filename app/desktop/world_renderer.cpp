@@ -24,7 +24,11 @@ namespace {
 const eng::Vec3 kSunDirection = eng::normalized(eng::Vec3{-0.45f, 0.78f, -0.42f});
 constexpr eng::Color kSunColor{0.78f, 0.74f, 0.66f, 1};
 constexpr eng::Color kSkyAmbient{0.50f, 0.56f, 0.66f, 1};
-constexpr eng::Color kGroundAmbient{0.30f, 0.28f, 0.26f, 1};
+constexpr eng::Color kGroundAmbient{0.42f, 0.40f, 0.37f, 1};
+// Light thrown back up by the sunlit ground: undersides of the flying forms read against the sky
+// instead of going black.
+const eng::Vec3 kFillDirection = eng::normalized(eng::Vec3{0.3f, -1, 0.3f});
+constexpr eng::Color kFillColor{0.30f, 0.30f, 0.29f, 1};
 // Fog reaches almost full strength at the far plane: the end of the view fades, never cuts off.
 constexpr float kFogAtFarPlane = 2.1f;
 // What is left of a mesh's opacity while it stands between the camera and the player.
@@ -241,6 +245,8 @@ void WorldRenderer::setSurfaceUniforms(const GlProgram& program, const Mat4& vie
     setColor(program.uniform("uSunColor"), kSunColor);
     setColor(program.uniform("uSkyAmbient"), kSkyAmbient);
     setColor(program.uniform("uGroundAmbient"), kGroundAmbient);
+    setVec3(program.uniform("uFillDirection"), kFillDirection);
+    setColor(program.uniform("uFillColor"), kFillColor);
     setColor(program.uniform("uFogColor"), fogColor);
     glUniform1f(program.uniform("uFogDensity"), fogDensity);
 }

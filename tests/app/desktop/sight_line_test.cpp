@@ -30,18 +30,18 @@ TEST_P(SightLineBoxes, OnlyWhatStandsBetweenTheCameraAndThePlayerBlocksIt) {
     EXPECT_EQ(kBehindTheRobot.isBlockedBy(GetParam().box), GetParam().blocks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, SightLineBoxes,
-    ::testing::Values(BoxCase{"building_between", {{-10, 0, -20}, {10, 40, -10}}, true},
-                      BoxCase{"camera_inside_a_building", {{-10, 0, -40}, {10, 40, -25}}, true},
-                      BoxCase{"lamp_post_on_the_line", {{-0.2f, 0, -5.2f}, {0.2f, 6, -4.8f}}, true},
-                      BoxCase{"building_beside_the_street", {{12, 0, -20}, {30, 40, -10}}, false},
-                      BoxCase{"building_behind_the_camera", {{-10, 0, -60}, {10, 40, -45}}, false},
-                      BoxCase{"building_beyond_the_player", {{-10, 0, 5}, {10, 40, 20}}, false},
-                      BoxCase{"low_wall_under_the_line", {{-10, 0, -12}, {10, 2, -11}}, false},
-                      BoxCase{"ground_under_the_player", {{-200, -1, -200}, {200, 0, 200}}, false},
-                      BoxCase{"a_box_holding_the_player", {{-1, 0, -1}, {1, 8, 1}}, false}),
-    test::caseNames());
+INSTANTIATE_TEST_SUITE_P(Boxes, SightLineBoxes,
+                         ::testing::Values(BoxCase{"building_between", {{-10, 0, -20}, {10, 40, -10}}, true},
+                                           BoxCase{"camera_inside_a_building", {{-10, 0, -40}, {10, 40, -25}}, true},
+                                           BoxCase{
+                                               "lamp_post_on_the_line", {{-0.2f, 0, -5.2f}, {0.2f, 6, -4.8f}}, true},
+                                           BoxCase{"building_beside_the_street", {{12, 0, -20}, {30, 40, -10}}, false},
+                                           BoxCase{"building_behind_the_camera", {{-10, 0, -60}, {10, 40, -45}}, false},
+                                           BoxCase{"building_beyond_the_player", {{-10, 0, 5}, {10, 40, 20}}, false},
+                                           BoxCase{"low_wall_under_the_line", {{-10, 0, -12}, {10, 2, -11}}, false},
+                                           BoxCase{"ground_under_the_player", {{-200, -1, -200}, {200, 0, 200}}, false},
+                                           BoxCase{"a_box_holding_the_player", {{-1, 0, -1}, {1, 8, 1}}, false}),
+                         test::caseNames());
 
 TEST(SightLine, AStraightDownLineStillFindsTheRoofBetween) {
     const SightLine fromAbove({0, 50, 0}, {0, 1.5f, 0});
