@@ -137,7 +137,7 @@ private:
     /// Marks a sequence as playing or over; take-off is offered only when it is over.
     void setSequenceRunning(bool running);
     /// Shows each flight control only when it can act: take-off on the ground outside a sequence, land
-    /// in flight, hover while the form flies ahead.
+    /// in flight or while a change holds the form where it appeared, hover while the form flies ahead.
     void refreshFlightButtons();
     void hideEffects();
 

@@ -79,13 +79,13 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
         form.setLocalEulerAngles({0, form.localEulerAngles().y, 0});
     }
     off_alltranslate();
-    refreshFlightButtons();
     showUI();
     setShown(p_joystick, true);
     if (body) {
         body->setUseGravity(true);
         body->setIsKinematic(false);
     }
+    refreshFlightButtons();
     const std::optional<FormIndex> form = formOf(current_obj);
     if (!form) return;
     if (*form == kMotorbikeForm) {
@@ -124,7 +124,11 @@ void RoboTransformControler_Vorn17::off_alltranslate() { clearAllFlightFlags(); 
 
 void RoboTransformControler_Vorn17::refreshFlightButtons() {
     const std::optional<FlightFlags> flags = current_obj ? flightFlagsOf(current_obj->name()) : std::nullopt;
-    setShown(entry(flyuibtns, 0), !flymode && !sequenceRunning_);
-    setShown(entry(flyuibtns, 1), flymode);
+    // A form-to-form change leaves the new form held where it appeared, often in mid-air: landing is
+    // what lets it down onto its wheels or feet.
+    const eng::RigidBody* body = bodyOf(current_obj);
+    const bool held = !flymode && body && body->isKinematic();
+    setShown(entry(flyuibtns, 0), !flymode && !held && !sequenceRunning_);
+    setShown(entry(flyuibtns, 1), (flymode || held) && !sequenceRunning_);
     setShown(hoverButton, flymode && flags && flags->forward);
 }

@@ -335,6 +335,7 @@ struct FirstFrameCase {
     const char* to;
     int toIndex;
     long framesToShow;
+    bool held;  // a form-to-form change holds the new form where it appeared: land is offered
 
     friend void PrintTo(const FirstFrameCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -348,7 +349,8 @@ TEST_P(TakeOffAsTheFormAppears, Flies) {
     const long asked = request(c.to);
     stepTo(asked + c.framesToShow);
     ASSERT_TRUE(shown(form(c.toIndex)));
-    ASSERT_TRUE(shown(takeOff));
+    EXPECT_EQ(shown(takeOff), !c.held);
+    EXPECT_EQ(shown(land), c.held);
     controller->onflymode(true);
     const eng::Vec3 from = form(c.toIndex)->transform().position();
     step(10);
@@ -359,10 +361,10 @@ TEST_P(TakeOffAsTheFormAppears, Flies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySequence, TakeOffAsTheFormAppears,
-                         ::testing::Values(FirstFrameCase{"robot_to_bike", 0, "bike", 2, 151},
-                                           FirstFrameCase{"robot_to_plane", 0, "plane", 4, 151},
-                                           FirstFrameCase{"car_to_helicopter", 1, "helicopter", 3, 210},
-                                           FirstFrameCase{"plane_to_bike", 4, "bike", 2, 210}),
+                         ::testing::Values(FirstFrameCase{"robot_to_bike", 0, "bike", 2, 151, false},
+                                           FirstFrameCase{"robot_to_plane", 0, "plane", 4, 151, false},
+                                           FirstFrameCase{"car_to_helicopter", 1, "helicopter", 3, 210, true},
+                                           FirstFrameCase{"plane_to_bike", 4, "bike", 2, 210, true}),
                          test::caseNames());
 
 TEST_F(Flight, EachFlightControlIsShownOnlyWhenItCanAct) {
@@ -391,7 +393,9 @@ TEST_F(Flight, EachFlightControlIsShownOnlyWhenItCanAct) {
     step();
     const long changed = request("plane");
     stepTo(changed + 210);
-    EXPECT_EQ(controls(), (V{true, false, false})) << "after a change in mid-air the form starts landed";
+    EXPECT_EQ(controls(), (V{false, true, false})) << "held in mid-air after the change, it can land";
+    controller->onflymode(false);
+    EXPECT_EQ(controls(), (V{true, false, false})) << "let down, it can take off again";
 }
 
 }  // namespace
