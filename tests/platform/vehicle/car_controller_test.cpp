@@ -128,6 +128,31 @@ INSTANTIATE_TEST_SUITE_P(FullLock, CarTurn,
                                            TurnCase{"top_speed", 30, 75, 95}),
                          test::caseNames());
 
+// Low steps met at a slant, as a car leaving the road meets the sidewalk: it rides up and drives on.
+struct StepCase {
+    const char* name;
+    float height;
+
+    friend void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CarOverAStep : public CarControllerTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(CarOverAStep, IsNotStoppedByIt) {
+    eng::Object* step = scene->createObject("step");
+    step->transform().setPosition({0, GetParam().height / 2, 12});
+    step->addComponent<eng::BoxCollider>(Vec3{40, GetParam().height, 40});
+    car->transform().setEulerAngles({0, 20, 0});
+    controller->controls.throttle = 1;
+    run(4);
+    EXPECT_GT(car->transform().position().z, 30) << "up onto it and on across it";
+    EXPECT_GT(controller->speed(), 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(LowSteps, CarOverAStep,
+                         ::testing::Values(StepCase{"the_citys_kerb", 0.15f}, StepCase{"a_higher_step", 0.3f}),
+                         test::caseNames());
+
 TEST_F(CarControllerTest, ADisabledControllerLeavesTheBodyToPhysics) {
     controller->controls.throttle = 1;
     run(1);
