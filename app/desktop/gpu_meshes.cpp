@@ -20,6 +20,8 @@ std::unique_ptr<GpuMesh> GpuMeshes::upload(const MeshGeometry& geometry) {
     }
     gpu->centre = (lo + hi) * 0.5f;
     gpu->radius = eng::length(hi - lo) * 0.5f;
+    gpu->boundsMin = lo;
+    gpu->boundsMax = hi;
 
     glBindVertexArray(gpu->vao.id());
     glBindBuffer(GL_ARRAY_BUFFER, gpu->vertices.id());

@@ -31,6 +31,9 @@ struct GpuMesh {
     /// A sphere around every vertex, in the mesh's own units: what the view's culling tests.
     eng::Vec3 centre;
     float radius = 0;
+    /// The box around every vertex, in the mesh's own units: what the see-through test places.
+    eng::Vec3 boundsMin;
+    eng::Vec3 boundsMax;
 };
 
 /// Uploads meshes once and keeps them: one copy per built-in shape, however many Mesh assets name it

@@ -24,9 +24,17 @@ namespace {
 const eng::Vec3 kSunDirection = eng::normalized(eng::Vec3{-0.45f, 0.78f, -0.42f});
 constexpr eng::Color kSunColor{0.78f, 0.74f, 0.66f, 1};
 constexpr eng::Color kSkyAmbient{0.50f, 0.56f, 0.66f, 1};
-constexpr eng::Color kGroundAmbient{0.30f, 0.28f, 0.26f, 1};
+constexpr eng::Color kGroundAmbient{0.42f, 0.40f, 0.37f, 1};
+// Light thrown back up by the sunlit ground: undersides of the flying forms read against the sky
+// instead of going black.
+const eng::Vec3 kFillDirection = eng::normalized(eng::Vec3{0.3f, -1, 0.3f});
+constexpr eng::Color kFillColor{0.30f, 0.30f, 0.29f, 1};
 // Fog reaches almost full strength at the far plane: the end of the view fades, never cuts off.
 constexpr float kFogAtFarPlane = 2.1f;
+// What is left of a mesh's opacity while it stands between the camera and the player.
+constexpr float kSeeThroughOpacity = 0.25f;
+// The sight line ends this far above the player's origin (its feet or middle), clear of the road.
+constexpr float kSightAbovePlayer = 1.5f;
 
 void setColor(GLint location, eng::Color c) { glUniform3f(location, c.r, c.g, c.b); }
 void setVec3(GLint location, eng::Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
@@ -54,15 +62,16 @@ SurfaceStyle WorldRenderer::styleOf(const std::string& shader) {
     return SurfaceStyle::Lit;
 }
 
-void WorldRenderer::collect(const eng::Object& object, const Mat4& parentWorld, const View& view) {
+void WorldRenderer::collect(const eng::Object& object, const Mat4& parentWorld, const View& view, bool ofPlayer) {
     if (!object.activeInHierarchy()) return;
+    ofPlayer = ofPlayer || &object == view.player;
     const Mat4 world = parentWorld * localMatrix(object.transform());
-    addMesh(object, world, view);
+    addMesh(object, world, view, ofPlayer);
     addSprite(object, world, view);
-    for (std::size_t i = 0; i < object.childCount(); ++i) collect(*object.child(i), world, view);
+    for (std::size_t i = 0; i < object.childCount(); ++i) collect(*object.child(i), world, view, ofPlayer);
 }
 
-void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, const View& view) {
+void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, const View& view, bool ofPlayer) {
     const auto* renderer = object.getComponent<eng::MeshRenderer>();
     if (!isShown(renderer)) return;
     const auto* filter = object.getComponent<eng::MeshFilter>();
@@ -74,7 +83,9 @@ void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, const 
     const BatchKey key{mesh, textures_.get(material.mainTexture), styleOf(material.shader)};
     Instance instance{};
     std::copy(world.m.begin(), world.m.end(), instance.model);
-    const eng::Color c = material.color;
+    eng::Color c = material.color;
+    if (!ofPlayer && view.sight && view.sight->isBlockedBy(worldBoxOf(world, mesh->boundsMin, mesh->boundsMax)))
+        c.a *= kSeeThroughOpacity;
     instance.color[0] = c.r, instance.color[1] = c.g, instance.color[2] = c.b, instance.color[3] = c.a;
     const float distance = eng::distance(centre, view.eye);
     if (c.a < 0.999f || key.style == SurfaceStyle::Sprite) {
@@ -119,9 +130,10 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
 
     for (auto& [key, placed] : batches_) placed.clear();
     blendedDraws_.clear();
-    const View view{eye, Frustum(viewProjection)};
+    View view{eye, Frustum(viewProjection), std::nullopt, scene.findWithTag("Player")};
+    if (view.player) view.sight.emplace(eye, view.player->transform().position() + eng::Vec3{0, kSightAbovePlayer, 0});
     for (const auto& root : scene.roots())
-        if (!root->getComponent<eng::Canvas>()) collect(*root, Mat4::identity(), view);
+        if (!root->getComponent<eng::Canvas>()) collect(*root, Mat4::identity(), view, false);
 
     // Opaque batches nearest first, each one's instances nearest first; blended draws farthest first.
     order_.clear();
@@ -233,6 +245,8 @@ void WorldRenderer::setSurfaceUniforms(const GlProgram& program, const Mat4& vie
     setColor(program.uniform("uSunColor"), kSunColor);
     setColor(program.uniform("uSkyAmbient"), kSkyAmbient);
     setColor(program.uniform("uGroundAmbient"), kGroundAmbient);
+    setVec3(program.uniform("uFillDirection"), kFillDirection);
+    setColor(program.uniform("uFillColor"), kFillColor);
     setColor(program.uniform("uFogColor"), fogColor);
     glUniform1f(program.uniform("uFogDensity"), fogDensity);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/desktop/gpu_meshes.h"
 #include "app/desktop/gpu_textures.h"
 #include "app/desktop/mat4.h"
+#include "app/desktop/sight_line.h"
 #include "app/desktop/world_shaders.h"
 #include "engine/device/log.h"
 #include "engine/math/color.h"
@@ -76,9 +78,13 @@ private:
     struct View {
         eng::Vec3 eye;
         Frustum frustum;
+        /// From the eye to the player, when the scene has one ("Player"): what crosses it is see-through.
+        std::optional<SightLine> sight;
+        const eng::Object* player = nullptr;
     };
-    void collect(const eng::Object& object, const Mat4& parentWorld, const View& view);
-    void addMesh(const eng::Object& object, const Mat4& world, const View& view);
+    /// `ofPlayer`: the object is the player or part of it, never see-through.
+    void collect(const eng::Object& object, const Mat4& parentWorld, const View& view, bool ofPlayer);
+    void addMesh(const eng::Object& object, const Mat4& world, const View& view, bool ofPlayer);
     void addSprite(const eng::Object& object, const Mat4& world, const View& view);
     SurfaceStyle styleOf(const std::string& shader);
     void drawSky(const eng::Camera& camera, const Mat4& cameraWorld, float aspect);

@@ -44,6 +44,8 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform vec3 uFillDirection;
+uniform vec3 uFillColor;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
@@ -100,7 +102,8 @@ void main() {
     float glow = 0.0;
     vec3 albedo = uStyle == 1 ? facade(base.rgb, n, vWorld, glow) : base.rgb;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 lit = albedo * (ambient + uSunColor * max(dot(n, uSunDirection), 0.0));
+    vec3 light = ambient + uSunColor * max(dot(n, uSunDirection), 0.0) + uFillColor * max(dot(n, uFillDirection), 0.0);
+    vec3 lit = albedo * light;
     fragColor = vec4(fogged(mix(lit, albedo, glow)), base.a);
 }
 )";

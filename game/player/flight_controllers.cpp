@@ -24,6 +24,7 @@ const eng::StaticReset reset(clearAllFlightFlags);
 }  // namespace
 
 void FlightMotion::start() {
+    if (keepFlagsAtStart_) return;
     *forward_ = false;
     *up_ = false;
 }

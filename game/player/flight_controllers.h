@@ -19,6 +19,8 @@ public:
     bool upFlag() const { return *up_; }
     float forwardStep() const { return forwardStep_; }
     float upStep() const { return upStep_; }
+    /// A take-off came before this form's first frame: its start leaves the flags as they are.
+    void keepFlagsAtStart() { keepFlagsAtStart_ = true; }
 
 protected:
     FlightMotion(bool& forward, bool& up, float forwardStep, float upStep)
@@ -33,6 +35,7 @@ private:
     bool* up_;
     float forwardStep_;
     float upStep_;
+    bool keepFlagsAtStart_ = false;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/level/game_dialogs_vorn17.h"
 #include "game/level/global_scripts.h"
+#include "game/player/form_table.h"
 #include "game/player/smooth_follow.h"
 #include "platform/joystick/virtual_joystick.h"
 #include "platform/motorbike/bike_camera.h"
@@ -35,7 +36,7 @@ void RoboTransformControler_Vorn17::start() {
     carshitcount = 0;
     flymode = false;
     current_obj = entry(players, 0);
-    setShown(entry(flyuibtns, 1), false);
+    refreshFlightButtons();
     levelselection();
     settext();
     invoke(&RoboTransformControler_Vorn17::offplayerrcccanvas, 1);
@@ -52,7 +53,11 @@ void RoboTransformControler_Vorn17::settext() {
     if (TotalCarstext) TotalCarstext->setText(std::to_string(carshitcount) + "/" + std::to_string(totalcarhit));
 }
 
-void RoboTransformControler_Vorn17::offplayerrcccanvas() { setShown(entry(playercanvas, 0), false); }
+void RoboTransformControler_Vorn17::offplayerrcccanvas() {
+    // A road vehicle asked for in the level's first second already holds these controls.
+    if (current_obj && current_obj == entry(players, game::kRoadVehicleForm)) return;
+    setShown(entry(playercanvas, 0), false);
+}
 
 void RoboTransformControler_Vorn17::update() {
     if (!flymode || !current_obj) return;
@@ -137,6 +142,7 @@ void RoboTransformControler_Vorn17::remapReferences(eng::ReferenceRemap& remap) 
     remap(playercanvas);
     remap(transformeffects);
     remap(flyuibtns);
+    remap(hoverButton);
     remap(p_joystick);
     remap(current_obj);
     remap(TotalCarstext);

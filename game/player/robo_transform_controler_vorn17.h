@@ -51,6 +51,8 @@ public:
     std::vector<eng::Ref<eng::Object>> transformeffects;
     /// [0] the take-off button, [1] the land button.
     std::vector<eng::Ref<eng::Object>> flyuibtns;
+    /// The hover button (`off_playertranslate`), shown only while the form flies ahead.
+    eng::Ref<eng::Object> hoverButton;
     /// The virtual joystick ("playerjoystick"): shown on foot and in flight, hidden while a wheeled
     /// form drives on the ground.
     eng::Ref<eng::Object> p_joystick;
@@ -78,7 +80,8 @@ public:
     void levelselection();
     /// Writes the target, level and hit-count labels.
     void settext();
-    /// Hides the road vehicle's controls canvas; runs 1 s after the level starts.
+    /// Hides the road vehicle's controls canvas; runs 1 s after the level starts. A road vehicle that
+    /// is already the current form keeps its controls.
     void offplayerrcccanvas();
     /// The current form; the weapon selector asks each time it fires.
     eng::Object* getcurrent_objplayer() const { return current_obj; }
@@ -105,8 +108,10 @@ public:
     // --- Flight --------------------------------------------------------------------------------
 
     /// The take-off (true) and land (false) buttons; every form request lands with false first.
+    /// Take-off is refused while a transformation sequence plays (its button is hidden then).
     void onflymode(bool flybool);
     /// End of the climb, 2 s after a take-off (also after an early landing: it is never cancelled).
+    /// During a transformation sequence it only ends the climb and leaves the interface hidden.
     void off_playeruptranslate();
     /// Stops the forward motion of the current form: it hangs in the air.
     void off_playertranslate();
@@ -121,11 +126,19 @@ protected:
     void update() override;
 
 private:
+    /// A transformation sequence is playing: take-off waits for its end, when the new form is there.
+    bool sequenceRunning_ = false;
+
     eng::Routine starttransformation(std::string setobj);
     eng::Routine starttransformation2(std::string setobj);
     /// Takes the place and heading of the form being left, where the new one will appear.
     void captureReset();
     void showEffectsAt(eng::Vec3 position);
+    /// Marks a sequence as playing or over; take-off is offered only when it is over.
+    void setSequenceRunning(bool running);
+    /// Shows each flight control only when it can act: take-off on the ground outside a sequence, land
+    /// in flight or while a change holds the form where it appeared, hover while the form flies ahead.
+    void refreshFlightButtons();
     void hideEffects();
 
     /// What sits on the camera object, looked up at each use; null when the scene has none.

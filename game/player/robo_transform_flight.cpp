@@ -33,15 +33,19 @@ void setControllerEnabled(eng::Object* form, bool enabled) {
 void RoboTransformControler_Vorn17::onflymode(bool flybool) {
     eng::RigidBody* body = bodyOf(current_obj);
     if (flybool) {
+        // Mid-sequence the form being flown is about to be swapped for another.
+        if (sequenceRunning_) return;
         flymode = true;
         off_alltranslate();
+        refreshFlightButtons();
         clearUI();
         setShown(p_joystick, true);
-        setShown(entry(flyuibtns, 0), false);
-        setShown(entry(flyuibtns, 1), true);
         if (body) {
             body->setUseGravity(false);
             body->setIsKinematic(false);
+            // Flight moves the form by its own steps alone: a fall or a drive it had stops here.
+            body->setVelocity({});
+            body->setAngularVelocity({});
         }
         setFollowCameraEnabled(true);
         const std::optional<FormIndex> form = formOf(current_obj);
@@ -59,6 +63,9 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
         const FlightFlags flags = *flightFlagsOf(current_obj->name());
         flags.forward = true;
         flags.up = true;
+        refreshFlightButtons();
+        // A form shown this very frame has not started yet; its start must not ground it again.
+        if (auto* motion = current_obj->getComponent<game::FlightMotion>()) motion->keepFlagsAtStart();
         invoke(&RoboTransformControler_Vorn17::off_playeruptranslate, 2);
         if (*form == kMotorbikeForm) cameraTo(entry(players, kMotorbikeForm), 27, 8);
         if (*form == kRoadVehicleForm) cameraTo(entry(players, kRoadVehicleForm), 27, 6);
@@ -66,8 +73,11 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
     }
 
     flymode = false;
-    setShown(entry(flyuibtns, 0), true);
-    setShown(entry(flyuibtns, 1), false);
+    // Back on its wheels or feet: the flight's pitch and roll go, the heading stays.
+    if (current_obj) {
+        eng::Transform& form = current_obj->transform();
+        form.setLocalEulerAngles({0, form.localEulerAngles().y, 0});
+    }
     off_alltranslate();
     showUI();
     setShown(p_joystick, true);
@@ -75,6 +85,7 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
         body->setUseGravity(true);
         body->setIsKinematic(false);
     }
+    refreshFlightButtons();
     const std::optional<FormIndex> form = formOf(current_obj);
     if (!form) return;
     if (*form == kMotorbikeForm) {
@@ -96,6 +107,8 @@ void RoboTransformControler_Vorn17::onflymode(bool flybool) {
 void RoboTransformControler_Vorn17::off_playeruptranslate() {
     if (const std::optional<FlightFlags> flags = current_obj ? flightFlagsOf(current_obj->name()) : std::nullopt)
         flags->up = false;
+    // A climb cut short by a change of form: the sequence keeps the interface away until its end.
+    if (sequenceRunning_) return;
     setShown(p_joystick, true);
     if (plat::VirtualJoystick* stick = joystick()) stick->verticalAxis = plat::VerticalAxis::Altitude;
     showUI();
@@ -104,6 +117,18 @@ void RoboTransformControler_Vorn17::off_playeruptranslate() {
 void RoboTransformControler_Vorn17::off_playertranslate() {
     if (const std::optional<FlightFlags> flags = current_obj ? flightFlagsOf(current_obj->name()) : std::nullopt)
         flags->forward = false;
+    refreshFlightButtons();
 }
 
 void RoboTransformControler_Vorn17::off_alltranslate() { clearAllFlightFlags(); }
+
+void RoboTransformControler_Vorn17::refreshFlightButtons() {
+    const std::optional<FlightFlags> flags = current_obj ? flightFlagsOf(current_obj->name()) : std::nullopt;
+    // A form-to-form change leaves the new form held where it appeared, often in mid-air: landing is
+    // what lets it down onto its wheels or feet.
+    const eng::RigidBody* body = bodyOf(current_obj);
+    const bool held = !flymode && body && body->isKinematic();
+    setShown(entry(flyuibtns, 0), !flymode && !held && !sequenceRunning_);
+    setShown(entry(flyuibtns, 1), (flymode || held) && !sequenceRunning_);
+    setShown(hoverButton, flymode && flags && flags->forward);
+}

@@ -89,8 +89,14 @@ void RoboTransformControler_Vorn17::hideEffects() {
     for (eng::Object* effect : transformeffects) setShown(effect, false);
 }
 
+void RoboTransformControler_Vorn17::setSequenceRunning(bool running) {
+    sequenceRunning_ = running;
+    refreshFlightButtons();
+}
+
 void RoboTransformControler_Vorn17::transform_robotoobj(std::string setobj) {
     clearUI();
+    setSequenceRunning(true);
     captureReset();
     setShown(p_joystick, false);
     setShown(current_obj, false);
@@ -160,11 +166,13 @@ eng::Routine RoboTransformControler_Vorn17::starttransformation(std::string seto
             break;
     }
     setKinematic(bodyOf(current_obj), false);
+    setSequenceRunning(false);
     showUI();
 }
 
 void RoboTransformControler_Vorn17::transform_objto_obj(std::string setobj) {
     clearUI();
+    setSequenceRunning(true);
     captureReset();
     moveTo(entry(players, kRobotForm), resetpositon);
     setShown(p_joystick, false);
@@ -193,6 +201,8 @@ eng::Routine RoboTransformControler_Vorn17::starttransformation2(std::string set
     co_await eng::seconds(1.5f);
     hideEffects();
     setShown(current_obj, false);
+    // Whatever the change ends on, the model has played its part.
+    setShown(Animrobot, false);
 
     if (const std::optional<FormIndex> form = formIndexOf(setobj)) {
         current_obj = entry(players, *form);
@@ -227,12 +237,12 @@ eng::Routine RoboTransformControler_Vorn17::starttransformation2(std::string set
                 setShown(p_joystick, true);
                 cameraTo(entry(playercams, 0), 27.5f, 10);
                 check = false;
-                setShown(Animrobot, false);
                 joystickForward(5);
                 break;
         }
     }
     if (current_obj) current_obj->transform().setEulerAngles(resetrotation);
     setKinematic(bodyOf(current_obj), true);
+    setSequenceRunning(false);
     showUI();
 }

@@ -89,8 +89,9 @@ struct CityLayout {
     Plaza plaza;
     Traffic traffic;
     Edge edge;
-    /// The robot's spot and heading (degrees) at the start of a level.
-    eng::Vec3 playerStart{0, 0, -30};
+    /// The robot's spot and heading (degrees) at the start of a level: in the left lane of a street, so
+    /// the road vehicle, which comes 10 to its right, stands in the right lane.
+    eng::Vec3 playerStart{-5, 0, -30};
     float playerHeading = 0;
 
     /// World X (or Z) of the centre line of street `index` across axis `axis` (0: X, 1: Z); streets

@@ -66,8 +66,9 @@ void buildControls(eng::Scene& scene, GameplayHud& hud, RoboTransformControler_V
         x += 108;
     }
     // Above take-off and land, where the thumb already is; clear of the notice in the middle.
-    controlButton(scene, hud.gameControls, "off_playertranslate", {bottomRight, {-110, 480}, {100, 100}}, kFlyButton,
-                  "HOVER", controller, &C::off_playertranslate);
+    hud.hoverButton =
+        controlButton(scene, hud.gameControls, "off_playertranslate", {bottomRight, {-110, 480}, {100, 100}},
+                      kFlyButton, "HOVER", controller, &C::off_playertranslate);
 
     // Take-off and land stay out of the game controls: landing must stay possible during the climb,
     // while the rest of the interface is away.

@@ -21,6 +21,8 @@ struct GameplayHud {
     eng::Object* gameControls = nullptr;
     /// Take-off and land, the controller's `flyuibtns`.
     std::vector<eng::Object*> flyButtons;
+    /// Hover (stop flying ahead), inside the game controls.
+    eng::Object* hoverButton = nullptr;
     eng::Object* joystick = nullptr;
     eng::Object* notice = nullptr;
     /// The level timer's remaining-time label, inside the time background.

@@ -124,6 +124,7 @@ void buildGamePlayScene(eng::Scene& scene) {
     controller->playercanvas.assign(forms.controlCanvases.begin(), forms.controlCanvases.end());
     controller->transformeffects.assign(forms.effects.begin(), forms.effects.end());
     controller->flyuibtns.assign(hud.flyButtons.begin(), hud.flyButtons.end());
+    controller->hoverButton = hud.hoverButton;
     controller->p_joystick = hud.joystick;
     controller->TotalCarstext = hud.totalCars;
     controller->leveltext = hud.level;

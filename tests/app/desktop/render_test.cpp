@@ -135,6 +135,20 @@ TEST_F(RenderTest, WithoutAMainCameraTheViewIsBlackAndTheCanvasStillShows) {
     EXPECT_EQ(at(5, 5), (eng::Texture::Rgba{255, 0, 0, 255})) << "the badge at the bottom-left corner";
 }
 
+TEST_F(RenderTest, AFormsUndersideSeenFromBelowReadsAgainstTheSky) {
+    // Looking up at a plane-grey slab overhead, as the camera sees a flying form from behind and below.
+    load([](eng::Scene& s) {
+        addCamera(s, {0, 2, -10}, {0, 14, 6});
+        addShape(s, "slab", eng::MeshShape::Box, {0, 12, 4}, {12, 1, 12}, {0.66f, 0.7f, 0.74f, 1});
+    });
+    const auto pixels = shoot();
+    ASSERT_EQ(pixels.size(), std::size_t{Screenshooter::kWidth} * Screenshooter::kHeight * 4);
+    const std::size_t middle = (std::size_t{Screenshooter::kHeight} / 2 * Screenshooter::kWidth + 640) * 4;
+    const int luminance = (pixels[middle] * 3 + pixels[middle + 1] * 6 + pixels[middle + 2]) / 10;
+    EXPECT_GE(luminance, 100) << "the underside is lit from below, not left nearly black";
+    EXPECT_LE(luminance, 200) << "still darker than a sunlit face";
+}
+
 // The renderer itself, drawing into a framebuffer of its own: what it reports of its work.
 struct FrameStatsTest : SceneFixture {
     std::unique_ptr<GlWindow> window;

@@ -99,6 +99,15 @@ TEST_F(ControllerStart, HidesTheRoadVehiclesCanvasOneSecondAfterTheStart) {
     EXPECT_FALSE(shown(vehicleCanvas));
 }
 
+TEST_F(ControllerStart, ARoadVehicleAskedForInTheFirstSecondKeepsItsControls) {
+    load();
+    const long asked = request("car");
+    stepTo(asked + 151);
+    EXPECT_EQ(controller->current_obj, form(1));
+    EXPECT_TRUE(shown(vehicleCanvas));
+    EXPECT_TRUE(form(1)->getComponent<plat::CarController>()->canControl);
+}
+
 TEST_F(ControllerStart, TheSpareControlsDoNothing) {
     load();
     controller->curr_P_flysetting();

@@ -13,6 +13,8 @@ using test::PlayerWorld;
 using test::WorldSetup;
 using Flight = PlayerWorld;
 
+const char* const kFormNames[] = {"robot", "car", "bike", "helicopter", "plane"};
+
 // Index of each form's forward flag in allFlightFlags(); its up flag follows.
 std::vector<bool> flagsOf(int form, bool forward, bool up) {
     std::vector<bool> flags(10, false);
@@ -39,6 +41,21 @@ TEST_F(Flight, ThePlaneClimbsAndFliesAheadForTwoSecondsThenOnlyFliesAhead) {
     EXPECT_EQ(allFlightFlags(), flagsOf(4, true, false));
 }
 
+TEST_F(Flight, AFallingPlaneTakesOffFromRest) {
+    load(atLevel(5));
+    becomeCurrent(4);
+    form(4)->transform().setPosition({0, 30, 0});
+    body(4)->setVelocity({3, -12, 0});
+    const long tookOff = frame;
+    controller->onflymode(true);
+    EXPECT_TRUE(eng::approximately(body(4)->velocity(), {0, 0, 0}, 1e-6f));
+    stepTo(tookOff + 120);
+    const eng::Vec3 cruising = form(4)->transform().position();
+    step(30);
+    EXPECT_TRUE(eng::approximately(form(4)->transform().position() - cruising, {0, 0, 30}, 1e-2f))
+        << "after the climb it only moves forward";
+}
+
 TEST_F(Flight, TheRobotBarelyDriftsForwardInFlight) {
     load();
     form(0)->transform().setPosition({0, 30, 0});
@@ -62,6 +79,25 @@ TEST_F(Flight, TheFormTiltsAgainstTheStickAndKeepsItsHeading) {
     EXPECT_TRUE(eng::approximately(form(0)->transform().localEulerAngles(), {330, 70, 0}, 1e-2f))
         << "full up pitches to -30";
 }
+
+class Landing : public PlayerWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Landing, StandsTheFormUprightWithItsHeading) {
+    load(atLevel(5));
+    if (GetParam() != 0) becomeCurrent(GetParam());
+    form(GetParam())->transform().setPosition({0, 30, 0});
+    form(GetParam())->transform().setEulerAngles({0, 70, 0});
+    controller->onflymode(true);
+    stick->hold({0.8f, 1});
+    step(3);
+    stick->release();
+    controller->onflymode(false);
+    EXPECT_TRUE(eng::approximately(form(GetParam())->transform().localEulerAngles(), {0, 70, 0}, 1e-2f))
+        << form(GetParam())->transform().localEulerAngles();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, Landing, ::testing::Values(0, 1, 2, 3, 4),
+                         test::caseNames([](int index) { return std::string(kFormNames[index]); }));
 
 TEST_F(Flight, OnTheGroundTheStickDoesNotTilt) {
     load();
@@ -208,6 +244,20 @@ TEST_F(Flight, TheEndOfTheClimbStillRunsAfterAnEarlyLanding) {
     EXPECT_TRUE(shown(gameControls));
 }
 
+TEST_F(Flight, TheEndOfAClimbCutShortByAChangeOfFormLeavesTheInterfaceHidden) {
+    load();
+    const long tookOff = frame;
+    controller->onflymode(true);
+    step(60);
+    const long asked = request("bike");
+    stepTo(tookOff + 121);
+    EXPECT_EQ(interfaceShown(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_FALSE(shown(stickObject));
+    EXPECT_EQ(stick->verticalAxis, plat::VerticalAxis::Forward);
+    stepTo(asked + 151);
+    EXPECT_EQ(interfaceShown(), (std::vector<bool>{true, true, true, false}));
+}
+
 TEST_F(Flight, StoppingTheForwardMotionLeavesTheFormHanging) {
     load(atLevel(5));
     becomeCurrent(4);
@@ -264,6 +314,88 @@ TEST_F(Flight, AFormNamedOutsideTheTableTakesOffWithoutMoving) {
     EXPECT_EQ(allFlightFlags(), std::vector<bool>(10, false));
     EXPECT_EQ(stick->verticalAxis, plat::VerticalAxis::Forward) << "no end of climb was scheduled";
     EXPECT_NEAR(form(0)->transform().position().z, from.z, 1e-3f);
+}
+
+TEST_F(Flight, TakeOffIsNotOfferedWhileASequencePlays) {
+    load(atLevel(5));
+    const long asked = request("bike");
+    EXPECT_FALSE(shown(takeOff));
+    controller->onflymode(true);
+    EXPECT_FALSE(RoboTransformControler_Vorn17::flymode) << "refused mid-sequence";
+    EXPECT_EQ(allFlightFlags(), std::vector<bool>(10, false));
+    EXPECT_FALSE(shown(land));
+    stepTo(asked + 151);
+    EXPECT_TRUE(shown(takeOff));
+    EXPECT_FALSE(shown(land));
+}
+
+struct FirstFrameCase {
+    const char* name;
+    int from;
+    const char* to;
+    int toIndex;
+    long framesToShow;
+    bool held;  // a form-to-form change holds the new form where it appeared: land is offered
+
+    friend void PrintTo(const FirstFrameCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TakeOffAsTheFormAppears : public PlayerWorld, public ::testing::WithParamInterface<FirstFrameCase> {};
+
+TEST_P(TakeOffAsTheFormAppears, Flies) {
+    const FirstFrameCase& c = GetParam();
+    load(atLevel(5));
+    if (c.from != 0) becomeCurrent(c.from);
+    const long asked = request(c.to);
+    stepTo(asked + c.framesToShow);
+    ASSERT_TRUE(shown(form(c.toIndex)));
+    EXPECT_EQ(shown(takeOff), !c.held);
+    EXPECT_EQ(shown(land), c.held);
+    controller->onflymode(true);
+    const eng::Vec3 from = form(c.toIndex)->transform().position();
+    step(10);
+    EXPECT_TRUE(RoboTransformControler_Vorn17::flymode);
+    EXPECT_TRUE(shown(land));
+    EXPECT_EQ(allFlightFlags(), flagsOf(c.toIndex, true, true));
+    EXPECT_GT(form(c.toIndex)->transform().position().y, from.y + 1) << "it climbs";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySequence, TakeOffAsTheFormAppears,
+                         ::testing::Values(FirstFrameCase{"robot_to_bike", 0, "bike", 2, 151, false},
+                                           FirstFrameCase{"robot_to_plane", 0, "plane", 4, 151, false},
+                                           FirstFrameCase{"car_to_helicopter", 1, "helicopter", 3, 210, true},
+                                           FirstFrameCase{"plane_to_bike", 4, "bike", 2, 210, true}),
+                         test::caseNames());
+
+TEST_F(Flight, EachFlightControlIsShownOnlyWhenItCanAct) {
+    load(atLevel(5));
+    // Take-off, land and hover, each as set on its own object (hover also goes with the game controls).
+    const auto controls = [this] {
+        return std::vector<bool>{takeOff->activeSelf(), land->activeSelf(), hover->activeSelf()};
+    };
+    using V = std::vector<bool>;
+    step();
+    EXPECT_EQ(controls(), (V{true, false, false})) << "on the ground";
+    controller->onflymode(true);
+    EXPECT_EQ(controls(), (V{false, true, true})) << "climbing";
+    step(130);
+    EXPECT_EQ(controls(), (V{false, true, true})) << "cruising";
+    EXPECT_TRUE(shown(hover));
+    controller->off_playertranslate();
+    EXPECT_EQ(controls(), (V{false, true, false})) << "hovering";
+    controller->onflymode(false);
+    EXPECT_EQ(controls(), (V{true, false, false})) << "landed";
+    const long asked = request("helicopter");
+    EXPECT_EQ(controls(), (V{false, false, false})) << "during the change";
+    stepTo(asked + 151);
+    EXPECT_EQ(controls(), (V{true, false, false})) << "the new form, not yet flying";
+    controller->onflymode(true);
+    step();
+    const long changed = request("plane");
+    stepTo(changed + 210);
+    EXPECT_EQ(controls(), (V{false, true, false})) << "held in mid-air after the change, it can land";
+    controller->onflymode(false);
+    EXPECT_EQ(controls(), (V{true, false, false})) << "let down, it can take off again";
 }
 
 }  // namespace

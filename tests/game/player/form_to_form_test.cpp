@@ -115,15 +115,21 @@ TEST_F(FormToForm, TheOldFormStaysInViewWhileTheRoadVehicleGoesAtOnce) {
     EXPECT_EQ(stick->verticalAxis, plat::VerticalAxis::Forward);
 }
 
-TEST_F(FormToForm, EndingOnAVehicleLeavesTheModelShown) {
+class ModelAtTheEnd : public FormToForm, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ModelAtTheEnd, IsHiddenWhateverFormTheChangeEndsOn) {
     load(atLevel(5));
-    becomeCurrent(3);
-    const long asked = request("plane");
-    stepTo(asked + 210);
-    EXPECT_TRUE(shown(form(4)));
-    EXPECT_TRUE(shown(animrobot));
-    EXPECT_TRUE(controller->check);
+    becomeCurrent(std::string(GetParam()) == "helicopter" ? 4 : 3);
+    const long asked = request(GetParam());
+    stepTo(asked + 209);
+    EXPECT_TRUE(shown(animrobot)) << "it plays through the sequence";
+    step();
+    EXPECT_EQ(controller->current_obj->name(), GetParam());
+    EXPECT_FALSE(shown(animrobot));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, ModelAtTheEnd, ::testing::Values("car", "bike", "helicopter", "plane", "robot"),
+                         test::caseNames([](const char* form) { return std::string(form); }));
 
 TEST_F(FormToForm, EffectsShowAtTwoSecondsOnlyWhenNoModelPlays) {
     load(atLevel(5));

@@ -155,6 +155,7 @@ protected:
     eng::Object* bikeCanvas = nullptr;
     eng::Object* takeOff = nullptr;
     eng::Object* land = nullptr;
+    eng::Object* hover = nullptr;  // inside the game controls
     eng::Object* stickObject = nullptr;
     plat::VirtualJoystick* stick = nullptr;
     eng::Object* animrobot = nullptr;
@@ -225,6 +226,7 @@ private:
         pauseButton = s.createObject("Pasue", canvas);
         timeBackground = s.createObject("timebg", canvas);
         gameControls = s.createObject("GameControls", canvas);
+        hover = s.createObject("off_playertranslate", gameControls);
         takeOff = s.createObject("onflymode(true)", canvas);
         land = s.createObject("onflymode(false)", canvas);
         stickObject = s.createObject("playerjoystick", canvas);
@@ -271,6 +273,7 @@ private:
         controller->playercanvas = {vehicleCanvas, bikeCanvas};
         controller->transformeffects.assign(effects.begin(), effects.end());
         controller->flyuibtns = {takeOff, land};
+        controller->hoverButton = hover;
         controller->p_joystick = stickObject;
         controller->TotalCarstext = totalCars;
         controller->leveltext = levelText;

@@ -207,7 +207,7 @@ TEST_F(FormRequests, ARequestInFlightLandsFirst) {
     EXPECT_FALSE(RoboTransformControler_Vorn17::flymode);
     EXPECT_EQ(allFlightFlags(), std::vector<bool>(10, false));
     EXPECT_TRUE(body(0)->useGravity());
-    EXPECT_TRUE(shown(takeOff));
+    EXPECT_FALSE(shown(takeOff)) << "not while the sequence plays";
     EXPECT_FALSE(shown(land));
 }
 

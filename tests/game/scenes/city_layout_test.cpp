@@ -36,7 +36,7 @@ TEST_F(CityLayoutReading, TheShippedCityIsASixBySixGridWithTrafficOnThreeRingRoa
     EXPECT_EQ(city.plaza.crates, 3);
     EXPECT_FLOAT_EQ(city.ground.size, 900);
     EXPECT_EQ(city.edge.groves, 40);
-    EXPECT_EQ(city.playerStart, (eng::Vec3{0, 0, -30}));
+    EXPECT_EQ(city.playerStart, (eng::Vec3{-5, 0, -30})) << "in the left lane: the road vehicle comes 10 to the right";
 }
 
 TEST_F(CityLayoutReading, AGroundTooSmallForTheStreetsAndTheWallIsWidenedAndSaysSo) {

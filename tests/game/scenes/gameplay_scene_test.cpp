@@ -1,7 +1,10 @@
 // The authored gameplay scene: the hubs, the forms and the interface wired as the controller expects.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 
 #include "engine/math/quat.h"
 #include "engine/media/animator.h"
@@ -19,6 +22,7 @@
 #include "game/player/smooth_follow.h"
 #include "game/player/tranformationplayer.h"
 #include "game/player/transformback_tire.h"
+#include "game/scenes/city_layout.h"
 #include "gameplay_scene_fixture.h"
 #include "platform/joystick/virtual_joystick.h"
 #include "platform/motorbike/bike_camera.h"
@@ -174,6 +178,25 @@ TEST_F(GamePlayScene, TheFollowCamerasPresetViewsAreSetAndGlideTheCameraThere) {
 }
 
 // Every button's name is its handler and argument: pressing it does what the name says.
+TEST_F(GamePlayScene, TheRoadVehicleArrivesOnTheTarmacClearOfTheSidewalks) {
+    load();
+    std::ifstream file(test::sourceAssets() / game::kGamePlayCityFile);
+    std::stringstream text;
+    text << file.rdbuf();
+    const game::CityLayout city = game::readCityLayout(text.str(), runtime->log());
+    controller->start_transformationto_Obj("car");
+    for (int i = 0; i < 160; ++i) runtime->step();
+    ASSERT_EQ(controller->current_obj, find("car"));
+    const eng::Vec3 at = controller->current_obj->transform().position();
+    // Within a street's tarmac across one axis, with room for the car's half width and a little more.
+    const auto onTarmac = [&](int axis, float across) {
+        for (int street = 0; street <= city.streets.blocks[axis]; ++street)
+            if (std::abs(across - city.streetCentre(axis, street)) <= city.streets.streetWidth / 2 - 1.5f) return true;
+        return false;
+    };
+    EXPECT_TRUE(onTarmac(0, at.x) || onTarmac(1, at.z)) << at;
+}
+
 TEST_F(GamePlayScene, TheFormButtonsAreBoundToTheirForms) {
     load(5);
     runtime->step(90);

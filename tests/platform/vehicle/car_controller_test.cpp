@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
+
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/math/scalar.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/pedal_controls.h"
+#include "support/case_names.h"
 #include "support/live_scene.h"
 #include "support/static_ground.h"
 
@@ -58,13 +63,95 @@ TEST_F(CarControllerTest, WithoutControlTheCarIgnoresItsThrottleWithControlItAcc
 
 TEST_F(CarControllerTest, SteeringRightTurnsTheCarRightAndItFollowsItsNose) {
     controller->controls = {1, 0, 1, false};
-    run(2);
+    run(1);  // a quarter turn or so: any longer and the nose comes round past +X
     const Vec3 heading = car->transform().forward();
     EXPECT_GT(heading.x, 0.3f) << "turned towards +X, the right of +Z";
     const Vec3 v = body->velocity();
     EXPECT_GT(eng::dot(eng::normalized(v), heading), 0.97f) << "no skating sideways";
     EXPECT_TRUE(eng::approximately(car->transform().up(), Vec3::up(), 1e-2f)) << "upright";
 }
+
+// Full throttle from rest on a flat road: town speed (17 a second) comes within a few seconds, and the
+// distance covered grows with it.
+struct ThrottleCase {
+    const char* name;
+    float seconds;
+    float minSpeed, maxSpeed;
+    float minDistance;
+
+    friend void PrintTo(const ThrottleCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CarThrottle : public CarControllerTest, public ::testing::WithParamInterface<ThrottleCase> {};
+
+TEST_P(CarThrottle, PicksUpSpeedLikeACar) {
+    const ThrottleCase& c = GetParam();
+    controller->controls.throttle = 1;
+    run(c.seconds);
+    EXPECT_GE(controller->speed(), c.minSpeed);
+    EXPECT_LE(controller->speed(), c.maxSpeed);
+    EXPECT_GE(car->transform().position().z, c.minDistance);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromRest, CarThrottle,
+                         ::testing::Values(ThrottleCase{"one_second", 1, 8, 10, 4},
+                                           ThrottleCase{"two_seconds", 2, 17, 19, 17},
+                                           ThrottleCase{"three_seconds", 3, 25, 28, 38},
+                                           ThrottleCase{"ten_seconds", 10, 29, 31, 200}),
+                         test::caseNames());
+
+// Full lock at a steady speed (throttle held): how far the heading swings in a second.
+struct TurnCase {
+    const char* name;
+    float speed;
+    float minDegrees, maxDegrees;
+
+    friend void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CarTurn : public CarControllerTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(CarTurn, TurnsVisiblyAtEachSpeed) {
+    const TurnCase& c = GetParam();
+    body->setVelocity({0, 0, c.speed});
+    controller->controls = {0, 0, 1, false};
+    controller->tuning.coastDeceleration = 0;  // hold the speed the case is about
+    run(1);
+    const Vec3 heading = car->transform().forward();
+    const float degrees = std::atan2(heading.x, heading.z) * eng::kRad2Deg;
+    EXPECT_GE(degrees, c.minDegrees);
+    EXPECT_LE(degrees, c.maxDegrees);
+}
+
+INSTANTIATE_TEST_SUITE_P(FullLock, CarTurn,
+                         ::testing::Values(TurnCase{"walking_pace", 2, 40, 90}, TurnCase{"town_speed", 17, 85, 115},
+                                           TurnCase{"top_speed", 30, 75, 95}),
+                         test::caseNames());
+
+// Low steps met at a slant, as a car leaving the road meets the sidewalk: it rides up and drives on.
+struct StepCase {
+    const char* name;
+    float height;
+
+    friend void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CarOverAStep : public CarControllerTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(CarOverAStep, IsNotStoppedByIt) {
+    eng::Object* step = scene->createObject("step");
+    step->transform().setPosition({0, GetParam().height / 2, 12});
+    step->addComponent<eng::BoxCollider>(Vec3{40, GetParam().height, 40});
+    car->transform().setEulerAngles({0, 20, 0});
+    controller->controls.throttle = 1;
+    run(4);
+    EXPECT_GT(car->transform().position().z, 30) << "up onto it and on across it";
+    EXPECT_GT(controller->speed(), 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(LowSteps, CarOverAStep,
+                         ::testing::Values(StepCase{"the_citys_kerb", 0.15f}, StepCase{"a_higher_step", 0.3f}),
+                         test::caseNames());
 
 TEST_F(CarControllerTest, ADisabledControllerLeavesTheBodyToPhysics) {
     controller->controls.throttle = 1;
