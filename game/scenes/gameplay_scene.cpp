@@ -19,6 +19,7 @@
 #include "game/scenes/city_builder.h"
 #include "game/scenes/city_layout.h"
 #include "game/scenes/gameplay_dialogs.h"
+#include "game/scenes/gameplay_firing.h"
 #include "game/scenes/gameplay_forms.h"
 #include "game/scenes/gameplay_hud.h"
 #include "game/scenes/player_stick_link.h"
@@ -134,6 +135,9 @@ void buildGamePlayScene(eng::Scene& scene) {
     controller->totalstatementtext = hud.statement;
     controller->audio = hub->addComponent<eng::AudioSource>();
     controller->transformsound = packagedSound(scene, sounds::kTransformation);
+
+    buildGameplayFiring(scene, forms, hud, *controller,
+                        [&scene](std::string_view name) { return packagedSound(scene, name); });
 
     auto* link = hub->addComponent<PlayerStickLink>();
     link->controller = controller;
