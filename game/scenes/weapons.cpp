@@ -40,12 +40,39 @@ struct WeaponSpec {
 };
 
 const WeaponSpec kWeapons[kWeaponCount] = {
-    {"machinegun", sounds::kGun, 10, 30, 1.5f, 100, 1.5f, 20, eng::MeshShape::Box, {0.15f, 0.15f, 2.0f},
+    {"machinegun",
+     sounds::kGun,
+     10,
+     30,
+     1.5f,
+     100,
+     1.5f,
+     20,
+     eng::MeshShape::Box,
+     {0.15f, 0.15f, 2.0f},
      {1, 0.86f, 0.24f, 1}},
-    {"cannon", sounds::kCannon, 1.5f, 6, 2, 70, 0, 100, eng::MeshShape::Sphere, {0.7f, 0.7f, 1.4f},
+    {"cannon",
+     sounds::kCannon,
+     1.5f,
+     6,
+     2,
+     70,
+     0,
+     100,
+     eng::MeshShape::Sphere,
+     {0.7f, 0.7f, 1.4f},
      {1, 0.55f, 0.16f, 1}},
     {"laser", sounds::kLaser, 6, 0, 0, 110, 0, 25, eng::MeshShape::Box, {0.1f, 0.1f, 2.2f}, {0.35f, 0.9f, 1, 1}},
-    {"flak", sounds::kScatter, 3, 12, 2, 90, 4, 35, eng::MeshShape::Sphere, {0.45f, 0.45f, 1.6f},
+    {"flak",
+     sounds::kScatter,
+     3,
+     12,
+     2,
+     90,
+     4,
+     35,
+     eng::MeshShape::Sphere,
+     {0.45f, 0.45f, 1.6f},
      {0.47f, 0.94f, 0.43f, 1}},
 };
 
@@ -81,8 +108,8 @@ Object* buildRound(eng::Scene& scene, const WeaponSpec& spec) {
 Object* buildLauncher(eng::Scene& scene, const WeaponSpec& spec, const SoundLoader& sound) {
     Object* weapon = scene.createObject(spec.name);
     weapon->addComponent<eng::AudioSource>();
-    Object* flash = shape(scene, weapon, "flash", {0, 0, 0.3f}, {0.6f, 0.6f, 0.6f}, spec.roundColor,
-                          eng::MeshShape::Sphere);
+    Object* flash =
+        shape(scene, weapon, "flash", {0, 0, 0.3f}, {0.6f, 0.6f, 0.6f}, spec.roundColor, eng::MeshShape::Sphere);
     glow(flash);
     flash->setActive(false);
     auto* launcher = weapon->addComponent<ShotReportingLauncher>();
