@@ -14,8 +14,22 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/texture.h"
 #include "game/player/robo_transform_controler_vorn17.h"
+#include "game/scenes/rocket.h"
+#include "platform/weapons/projectile.h"
 
 namespace game {
+
+namespace {
+
+constexpr int kMostShotsLookedPast = 8;
+// Into the shot's collider, from where a ray sees only what lies beyond it.
+constexpr float kStepPastShot = 0.05f;
+
+bool isShot(const eng::Object& object) {
+    return object.getComponent<RocketLifetime>() || object.getComponent<plat::Projectile>();
+}
+
+}  // namespace
 
 std::optional<eng::Vec2> canvasPointOf(const eng::Camera& camera, eng::Vec3 world) {
     const eng::Transform& view = camera.transform();
@@ -34,10 +48,19 @@ std::optional<eng::Vec3> AimMarker::aimPoint() const {
     eng::Object* form = controller ? controller->getcurrent_objplayer() : nullptr;
     eng::Object* nozzle = form ? form->findChild("rocketnozzle") : nullptr;
     if (!nozzle) return std::nullopt;
-    const eng::Vec3 from = nozzle->transform().position();
+    const eng::Vec3 start = nozzle->transform().position();
     const eng::Vec3 along = nozzle->transform().forward();
-    if (const auto hit = eng::PhysicsWorld::of(runtime()).raycast(from, along, range, form)) return hit->point;
-    return from + along * range;
+    const eng::PhysicsWorld& physics = eng::PhysicsWorld::of(runtime());
+    // Rockets and rounds already on their way lie on the same line: look past them, a few at most.
+    eng::Vec3 from = start;
+    for (int look = 0; look < kMostShotsLookedPast; ++look) {
+        const float left = range - eng::length(from - start);
+        const auto hit = physics.raycast(from, along, left, form);
+        if (!hit) break;
+        if (!isShot(*hit->object)) return hit->point;
+        from = hit->point + along * kStepPastShot;
+    }
+    return start + along * range;
 }
 
 void AimMarker::lateUpdate() {

@@ -24,8 +24,8 @@ std::optional<eng::Vec2> canvasPointOf(const eng::Camera& camera, eng::Vec3 worl
 
 /// The crosshair: a reticle on the canvas over the point a rocket from the current form's
 /// "rocketnozzle" would strike, the first solid thing along the muzzle's direction within `range`
-/// (or the end of that range). Hidden while the game controls are (a transformation, a take-off) and
-/// whenever the point is out of view.
+/// (or the end of that range), looking past rockets and rounds already in flight. Hidden while the game controls are (a
+/// transformation, a take-off) and whenever the point is out of view.
 class AimMarker : public eng::Component {
 public:
     eng::Ref<RoboTransformControler_Vorn17> controller;

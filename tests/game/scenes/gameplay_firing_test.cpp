@@ -275,6 +275,12 @@ TEST_F(Firing, TheCrosshairMarksTheAimPointAndHidesWithTheGameControls) {
     EXPECT_LT(eng::length(eng::Vec3{reticle->transform().localPosition().x - expected->x,
                                     reticle->transform().localPosition().y - expected->y, 0}),
               1.0f);
+    controller->onfire();
+    runtime->step();
+    ASSERT_EQ(count("rocket"), 1u);
+    const auto past = marker->aimPoint();
+    ASSERT_TRUE(past);
+    EXPECT_LT(eng::distance(*past, *point), 0.01f) << "the rocket on its way does not catch the crosshair";
     find("GameControls")->setActive(false);
     runtime->step();
     EXPECT_FALSE(reticle->enabled());
