@@ -61,8 +61,10 @@ void buildButtons(eng::Scene& scene, const GameplayHud& hud, RoboTransformContro
         uiButton(scene, hud.gameControls, "onfire", {bottomRight, {-260, 555}, {120, 120}}, kFireButton, "FIRE", 26);
     fire->onClick.bind(&controller, &RoboTransformControler_Vorn17::onfire);
 
-    eng::Button* hold = uiButton(scene, hud.gameControls, "onfireweapon", {bottomRight, {-110, 585}, {130, 84}},
-                                 kWeaponFireButton, "SHOOT");
+    // Out of the game controls, as take-off and land are: a transformation hides those, and a finger
+    // (or key) let go over a hidden button would leave the weapon firing.
+    eng::Button* hold =
+        uiButton(scene, hud.canvas, "onfireweapon", {bottomRight, {-110, 585}, {130, 84}}, kWeaponFireButton, "SHOOT");
     hold->onPointerDown.bind(&selector, &WeaponController::onfireweapon, true);
     hold->onPointerUp.bind(&selector, &WeaponController::onfireweapon, false);
 
