@@ -16,7 +16,9 @@ constexpr float kHitRefreshDelay = 6;
 
 void RoboTransformControler_Vorn17::onfire() {
     eng::Object* nozzle = current_obj ? current_obj->findChild("rocketnozzle") : nullptr;
-    if (auto* launcher = nozzle ? nozzle->getComponent<Rocketbombing>() : nullptr) launcher->onfirerocket();
+    auto* launcher = nozzle ? nozzle->getComponent<Rocketbombing>() : nullptr;
+    if (!launcher) return;  // a form that cannot fire neither animates nor counts a shot
+    launcher->onfirerocket();
     playFireAnimation();
     invoke(&RoboTransformControler_Vorn17::updatecarhittext, kHitRefreshDelay);
 }

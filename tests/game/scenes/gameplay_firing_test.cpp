@@ -237,13 +237,20 @@ INSTANTIATE_TEST_SUITE_P(Weapons, HeldFire,
                                            HeldFireCase{"flak", 3, "flak_round", 3}),
                          test::caseNames());
 
-TEST_F(Firing, HeldFireStopsWhenTheCurrentFormHasNoNozzle) {
+TEST_F(Firing, AFormWithoutANozzleCannotFireEitherWay) {
     load();
     scene->destroy(nozzle());
     runtime->step();
+    robotAnimator()->resetTrigger("fireplay");
+    controller->onfire();
     selector->onfireweapon(true);
     seconds(0.5f);
+    EXPECT_EQ(count("rocket"), 0u);
     EXPECT_EQ(count("machinegun_round"), 0u);
+    EXPECT_FALSE(robotAnimator()->isTriggerSet("fireplay"));
+    controller->TotalCarstext->setText("");
+    seconds(6);
+    EXPECT_EQ(controller->TotalCarstext->text(), "") << "no shot, no refresh";
 }
 
 TEST_F(Firing, ThePointStraightAheadOfTheCameraIsTheCanvasCentre) {
