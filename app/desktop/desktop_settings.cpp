@@ -16,9 +16,10 @@ namespace app {
 namespace {
 
 constexpr std::array<std::string_view, kActionCount> kActionNames{
-    "stick_up", "stick_down", "stick_left", "stick_right", "handbrake",       "fire",        "fly",
-    "hover",    "form_robot", "form_car",   "form_bike",   "form_helicopter", "form_plane",  "next_form",
-    "pause",    "confirm",    "restart",    "home",        "screenshot",      "fps_overlay", "fullscreen"};
+    "stick_up",    "stick_down", "stick_left", "stick_right", "handbrake", "fire",      "fire_weapon",
+    "next_weapon", "fly",        "hover",      "form_robot",  "form_car",  "form_bike", "form_helicopter",
+    "form_plane",  "next_form",  "pause",      "confirm",     "restart",   "home",      "screenshot",
+    "fps_overlay", "fullscreen"};
 
 using eng::ini::parseBool;
 using eng::ini::parseList;
@@ -82,6 +83,8 @@ DesktopSettings DesktopSettings::defaults() {
               {A::StickRight, {"D", "Right"}},
               {A::Handbrake, {"Left Shift"}},
               {A::Fire, {"Space"}},
+              {A::FireWeapon, {"E"}},
+              {A::NextWeapon, {"Q"}},
               {A::Fly, {"F"}},
               {A::Hover, {"H"}},
               {A::FormRobot, {"1"}},
@@ -97,15 +100,18 @@ DesktopSettings DesktopSettings::defaults() {
               {A::Screenshot, {"F12"}},
               {A::FpsOverlay, {"F3"}},
               {A::Fullscreen, {"F11"}}};
-    s.gamepad = {
-        {A::Fire, {"a"}},     {A::Fly, {"b"}},       {A::Hover, {"leftshoulder"}},      {A::FormRobot, {"x"}},
-        {A::NextForm, {"y"}}, {A::Pause, {"start"}}, {A::Handbrake, {"rightshoulder"}}, {A::FpsOverlay, {"back"}}};
+    s.gamepad = {{A::Fire, {"a"}},         {A::FireWeapon, {"dpup"}},    {A::NextWeapon, {"dpright"}},
+                 {A::Fly, {"b"}},          {A::Hover, {"leftshoulder"}}, {A::FormRobot, {"x"}},
+                 {A::NextForm, {"y"}},     {A::Pause, {"start"}},        {A::Handbrake, {"rightshoulder"}},
+                 {A::FpsOverlay, {"back"}}};
     s.buttons = {{A::StickUp, {"press(throttle)"}},
                  {A::StickDown, {"press(brake)"}},
                  {A::StickLeft, {"press(left)"}},
                  {A::StickRight, {"press(right)"}},
                  {A::Handbrake, {"press(handbrake)"}},
                  {A::Fire, {"onfire"}},
+                 {A::FireWeapon, {"onfireweapon"}},
+                 {A::NextWeapon, {"changeweaponsystem"}},
                  {A::Fly, {"onflymode(true)", "onflymode(false)"}},
                  {A::Hover, {"off_playertranslate"}},
                  {A::FormRobot, {"start_transformationto_Obj(robot)"}},

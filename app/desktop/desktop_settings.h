@@ -20,6 +20,9 @@ enum class Action {
     StickRight,
     Handbrake,
     Fire,
+    /// The weapon selector: its fire control held while the key is; the next weapon.
+    FireWeapon,
+    NextWeapon,
     Fly,
     Hover,
     FormRobot,

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/desktop/screenshooter.h"
+#include "app/driver/aim_with_lead.h"
 #include "app/driver/scene_input.h"
 #include "app/driver/state_dump.h"
 #include "engine/core/runtime.h"
@@ -182,7 +183,8 @@ HeadlessDriver::Result HeadlessDriver::execute(const ScriptCommand& command) {
     if (verb == "release") return tap(first, false, true, false);
     if (verb == "stick") return complaint(holdStick(runtime_, first, toNumber(args[1]), toNumber(args[2])));
     if (verb == "unstick") return complaint(releaseStick(runtime_, first));
-    if (verb == "aim") return aim(first);
+    if (verb == "aim") return complaint(aimWithLead(runtime_, first));
+    if (verb == "fire") return args.empty() ? tap("onfire", true, true, true) : holdFire(toNumber(args[1]));
     if (verb == "place") return place(first, args);
     if (verb == "pref") return first == "dump" ? dumpPrefs() : setPref(args);
     if (verb == "push") return complaint(deliverPush(runtime_, args));
@@ -230,23 +232,10 @@ HeadlessDriver::Result HeadlessDriver::tap(const std::string& name, bool down, b
     return complaint(pressButton(runtime_, name, down, up, click));
 }
 
-HeadlessDriver::Result HeadlessDriver::aim(const std::string& tag) {
-    eng::Scene* scene = runtime_.activeScene();
-    eng::Object* player = scene ? scene->findWithTag("Player") : nullptr;
-    if (!player) return scriptError("aim: no active object tagged 'Player'");
-    eng::Object* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    const eng::Vec3 from = player->transform().position();
-    for (eng::Object* candidate : scene->findGameObjectsWithTag(tag)) {
-        const float d = eng::sqrLength(candidate->transform().position() - from);
-        if (candidate != player && d < best) {
-            best = d;
-            nearest = candidate;
-        }
-    }
-    if (!nearest) return scriptError("aim: no active object tagged '" + tag + "'");
-    player->transform().lookAt(nearest->transform().position());
-    return std::nullopt;
+HeadlessDriver::Result HeadlessDriver::holdFire(double seconds) {
+    if (Result stop = tap("onfireweapon", true, false, false)) return stop;
+    if (Result stop = wait(seconds)) return stop;
+    return tap("onfireweapon", false, true, false);
 }
 
 HeadlessDriver::Result HeadlessDriver::place(const std::string& name, const std::vector<std::string>& coordinates) {

@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-enum class Shape { None, Rest, Number, Count, Stick, Place, Pref, Push, OptionalRest };
+enum class Shape { None, Rest, Number, Count, Stick, Place, Pref, Push, OptionalRest, Fire };
 
 // What each command expects after its word.
 const std::map<std::string, Shape, std::less<>>& commandShapes() {
@@ -19,7 +19,7 @@ const std::map<std::string, Shape, std::less<>>& commandShapes() {
         {"tap", Shape::Rest},     {"hold", Shape::Rest},   {"release", Shape::Rest},      {"stick", Shape::Stick},
         {"unstick", Shape::Rest}, {"aim", Shape::Rest},    {"pref", Shape::Pref},         {"push", Shape::Push},
         {"load", Shape::Rest},    {"mark", Shape::Rest},   {"dump", Shape::OptionalRest}, {"shot", Shape::Rest},
-        {"place", Shape::Place},  {"quit", Shape::None},
+        {"place", Shape::Place},  {"quit", Shape::None},   {"fire", Shape::Fire},
     };
     return shapes;
 }
@@ -101,6 +101,10 @@ std::optional<std::string> check(const std::string& verb, Shape shape, const std
             break;
         case Shape::Number:
             if (args.size() != 1 || !isNumber(args[0], false)) return verb + " needs a number of seconds";
+            break;
+        case Shape::Fire:
+            if (!args.empty() && (args.size() != 2 || args[0] != "hold" || !isNumber(args[1], false)))
+                return "fire takes nothing, or hold and a number of seconds: fire hold S";
             break;
         case Shape::Stick:
             if (args.size() != 3 || !isSigned(args[1]) || !isSigned(args[2]))

@@ -135,6 +135,32 @@ def hit():
     return mix((ring, 1.0), (envelope(noise(total, 0.2), 0.0005, 60), 0.5))
 
 
+def gun():
+    """One round of the machine gun: a short dry crack, light enough to repeat ten times a second."""
+    total = 0.09
+    return mix((envelope(noise(total, 0.35), 0.0005, 70), 1.0), (envelope(tone(180, total, "square"), 0.001, 60), 0.4))
+
+
+def cannon():
+    """The cannon: a heavy thud with a tail."""
+    total = 0.7
+    thud = envelope(tone(lambda t: 80 - 40 * t / total, total), 0.002, 7)
+    blast = envelope(noise(total, 0.8), 0.002, 9)
+    return fade(mix((thud, 1.0), (blast, 0.8)), 0.0, 0.1)
+
+
+def laser():
+    """The laser: a falling electric zap."""
+    total = 0.22
+    return fade(envelope(tone(lambda t: 2400 - 9000 * t, total, "saw"), 0.002, 14), 0.0, 0.05)
+
+
+def scatter():
+    """The scatter gun: a wide burst of noise."""
+    total = 0.4
+    return fade(mix((envelope(noise(total, 0.1), 0.001, 14), 1.0), (envelope(tone(120, total), 0.001, 20), 0.5)), 0.0, 0.08)
+
+
 def footsteps():
     """One loop of two steps, 0.8 s: the robot walking."""
     total = 0.8
@@ -194,3 +220,8 @@ if __name__ == "__main__":
     write("level_complete.wav", level_complete())
     write("level_fail.wav", level_fail())
     write("music/level_loop.wav", level_loop(), peak=0.7)
+    # Last, so the random draws of the sounds above stay as they were.
+    write("gun.wav", gun())
+    write("cannon.wav", cannon())
+    write("laser.wav", laser())
+    write("scatter.wav", scatter())

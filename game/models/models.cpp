@@ -244,6 +244,20 @@ void supplyCrate(Parts& p, Color body) {
     p.lamp("emblem_right", {0.465f, 0.5f, 0}, {0.02f, 0.4f, 0.4f}, kEmblem);
 }
 
+// A rocket in flight: a pale body with a red nose and fins, a bright flame at the tail and a fading
+// trail behind it, both unlit so they glow against the city.
+void rocket(Parts& p, Color body) {
+    constexpr Color kFlame{1.0f, 0.75f, 0.2f, 1};
+    constexpr Color kTrail{1.0f, 0.55f, 0.15f, 0.45f};
+    p.add("body", MeshShape::Cylinder, {0, 0, 0}, {0.3f, 1.3f, 0.3f}, body, kLengthways);
+    p.add("nose", MeshShape::Sphere, {0, 0, 0.65f}, {0.3f, 0.3f, 0.4f}, kTaillight);
+    p.add("fins", MeshShape::Box, {0, 0, -0.55f}, {0.7f, 0.05f, 0.3f}, kTaillight);
+    p.add("fins", MeshShape::Box, {0, 0, -0.55f}, {0.05f, 0.7f, 0.3f}, kTaillight);
+    p.add("flame", MeshShape::Sphere, {0, 0, -0.85f}, {0.42f, 0.42f, 0.6f}, kFlame, {}, nullptr, kUnlitShader);
+    p.add("trail", MeshShape::Cylinder, {0, 0, -2.4f}, {0.26f, 3.0f, 0.26f}, kTrail, kLengthways, nullptr,
+          kUnlitShader);
+}
+
 }  // namespace
 
 Object& buildModel(Scene& scene, Object& root, ModelKind kind, Color color) {
@@ -258,6 +272,7 @@ Object& buildModel(Scene& scene, Object& root, ModelKind kind, Color color) {
         case ModelKind::Plane: plane(parts, color); break;
         case ModelKind::Wreck: wreck(parts, color); break;
         case ModelKind::SupplyCrate: supplyCrate(parts, color); break;
+        case ModelKind::Rocket: rocket(parts, color); break;
     }
     return root;
 }

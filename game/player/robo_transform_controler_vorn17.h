@@ -118,6 +118,16 @@ public:
     /// Clears the flight flags of every form.
     void off_alltranslate();
 
+    // --- Firing and the hit count ---------------------------------------------------------------
+
+    /// The fire button: one rocket from the current form's "rocketnozzle"; the robot plays its firing
+    /// animation; the hit counter is refreshed 6 s later.
+    void onfire();
+    /// Each shot of the weapon selector's launcher: the robot's firing animation, and the refresh 6 s later.
+    void onfirewithweaponsystem();
+    /// Shows the hit count and, once the target is reached, opens the success dialog (at every refresh).
+    void updatecarhittext();
+
     void remapReferences(eng::ReferenceRemap& remap) override;
 
 protected:
@@ -162,4 +172,6 @@ private:
     void clearUI() const;
     /// The joystick's vertical axis walks or flies ahead, at `speed` when given.
     void joystickForward(std::optional<float> speed = std::nullopt) const;
+    /// The robot's firing animation, only while the robot is the current form.
+    void playFireAnimation() const;
 };

@@ -34,6 +34,8 @@ const Color kPlaneGrey{0.66f, 0.7f, 0.74f, 1};
 const Color kGlow[] = {{1, 0.85f, 0.3f, 0.8f}, {0.4f, 0.8f, 1, 0.6f}};
 
 // A form object: tagged "Player", solid, with its own rocket nozzle, placed where the robot starts.
+// The nozzle lies far enough ahead of the form's collider that a round leaving it (up to 2.2 long)
+// clears the form even as the form flies on at full speed.
 // `lift` raises the object's origin above its lowest point (where the wheeled forms keep it: at the
 // middle of their collider, from which they probe for the road); the look hangs below by as much.
 Object* makeForm(eng::Scene& scene, const char* name, ModelKind look, Color color, Vec3 at, eng::Quat facing,
@@ -77,7 +79,7 @@ Object* buildRobot(eng::Scene& scene, GameplayForms& out, Vec3 at, eng::Quat fac
 }
 
 Object* buildCar(eng::Scene& scene, GameplayForms& out, Vec3 at, eng::Quat facing) {
-    Object* car = makeForm(scene, "car", ModelKind::Car, kArmyGreen, at, facing, 0.85f, {0, 0.4f, 2.25f}, 1200);
+    Object* car = makeForm(scene, "car", ModelKind::Car, kArmyGreen, at, facing, 0.85f, {0, 0.4f, 4.0f}, 1200);
     car->addComponent<eng::BoxCollider>(Vec3{1.9f, 1.7f, 4.3f});
     auto* controller = car->addComponent<plat::CarController>();
     controller->canControl = false;  // the player drives it once a transformation hands it over
@@ -92,7 +94,7 @@ Object* buildCar(eng::Scene& scene, GameplayForms& out, Vec3 at, eng::Quat facin
 }
 
 Object* buildBike(eng::Scene& scene, GameplayForms& out, Vec3 at, eng::Quat facing) {
-    Object* bike = makeForm(scene, "bike", ModelKind::Bike, kBikeOrange, at, facing, 0.9f, {0, 0.3f, 0.95f}, 220);
+    Object* bike = makeForm(scene, "bike", ModelKind::Bike, kBikeOrange, at, facing, 0.9f, {0, 0.3f, 2.2f}, 220);
     bike->addComponent<eng::CapsuleCollider>(0.4f, 2.0f)->setCenter({0, 0.1f, 0});
     auto* controller = bike->addComponent<plat::BikeController>();
     Object* model = bike->findChild("model");
@@ -107,7 +109,7 @@ Object* buildBike(eng::Scene& scene, GameplayForms& out, Vec3 at, eng::Quat faci
 }
 
 Object* buildHelicopter(eng::Scene& scene, Vec3 at, eng::Quat facing) {
-    Object* heli = makeForm(scene, "helicopter", ModelKind::Helicopter, kOlive, at, facing, 0, {0, 0.7f, 2.3f}, 1500);
+    Object* heli = makeForm(scene, "helicopter", ModelKind::Helicopter, kOlive, at, facing, 0, {0, 0.7f, 4.5f}, 1500);
     heli->addComponent<eng::BoxCollider>(Vec3{2.6f, 3.1f, 8.6f})->setCenter({0, 1.55f, -1.6f});
     keepUpright(heli);
     heli->addComponent<Helicoptercontroler>();
@@ -115,7 +117,7 @@ Object* buildHelicopter(eng::Scene& scene, Vec3 at, eng::Quat facing) {
 }
 
 Object* buildPlane(eng::Scene& scene, Vec3 at, eng::Quat facing) {
-    Object* plane = makeForm(scene, "plane", ModelKind::Plane, kPlaneGrey, at, facing, 0, {0, 1.2f, 5.6f}, 2000);
+    Object* plane = makeForm(scene, "plane", ModelKind::Plane, kPlaneGrey, at, facing, 0, {0, 1.2f, 8.0f}, 2000);
     plane->addComponent<eng::BoxCollider>(Vec3{13, 2.6f, 10.8f})->setCenter({0, 1.5f, 0});
     keepUpright(plane);
     plane->addComponent<PlaneControler>();

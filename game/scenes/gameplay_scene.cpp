@@ -22,6 +22,7 @@
 #include "game/scenes/city_layout.h"
 #include "game/scenes/explosion.h"
 #include "game/scenes/gameplay_dialogs.h"
+#include "game/scenes/gameplay_firing.h"
 #include "game/scenes/gameplay_forms.h"
 #include "game/scenes/gameplay_hud.h"
 #include "game/scenes/packaged_sound.h"
@@ -135,6 +136,10 @@ void buildGamePlayScene(eng::Scene& scene) {
     auto* carDestruction = hub->addComponent<RocketColisionChecker>();
     carDestruction->bulletCarExplosion = buildExplosionTemplate(scene, packagedSound(scene, sounds::kExplosion));
     carDestruction->dummyCar = buildCarWreckTemplate(scene);
+    // Only the rocket destroys a car outright; the weapons' rounds wear cars down through their receivers.
+    eng::Object* rocket = buildGameplayFiring(scene, forms, hud, *controller,
+                                              [&scene](std::string_view name) { return packagedSound(scene, name); });
+    armRocket(*rocket, *carDestruction);
 
     auto* link = hub->addComponent<PlayerStickLink>();
     link->controller = controller;

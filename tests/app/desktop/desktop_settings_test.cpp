@@ -20,6 +20,10 @@ TEST_F(DesktopSettingsTest, AFreshInstallPlaysWithTheDocumentedKeys) {
     EXPECT_EQ(s.frameCap, 60);
     EXPECT_EQ(s.keys.at(Action::StickUp), (Names{"W", "Up"}));
     EXPECT_EQ(s.keys.at(Action::Fire), (Names{"Space"}));
+    EXPECT_EQ(s.keys.at(Action::FireWeapon), (Names{"E"}));
+    EXPECT_EQ(s.keys.at(Action::NextWeapon), (Names{"Q"}));
+    EXPECT_EQ(s.buttons.at(Action::FireWeapon), (Names{"onfireweapon"}));
+    EXPECT_EQ(s.gamepad.at(Action::NextWeapon), (Names{"dpright"}));
     EXPECT_EQ(s.keys.at(Action::Fly), (Names{"F"}));
     EXPECT_EQ(s.keys.at(Action::FormPlane), (Names{"5"}));
     EXPECT_EQ(s.keys.at(Action::Pause), (Names{"Escape"}));

@@ -17,7 +17,10 @@ TEST(InputBindingsTest, EveryDefaultNameIsAKeyOrButtonSdlKnows) {
     EXPECT_EQ(bindings.forKey(SDL_SCANCODE_5), (std::vector<Action>{Action::FormPlane}));
     EXPECT_EQ(bindings.forKey(SDL_SCANCODE_F11), (std::vector<Action>{Action::Fullscreen}));
     EXPECT_EQ(bindings.forButton(SDL_CONTROLLER_BUTTON_START), (std::vector<Action>{Action::Pause}));
-    EXPECT_TRUE(bindings.forKey(SDL_SCANCODE_Q).empty());
+    EXPECT_EQ(bindings.forKey(SDL_SCANCODE_E), (std::vector<Action>{Action::FireWeapon}));
+    EXPECT_EQ(bindings.forKey(SDL_SCANCODE_Q), (std::vector<Action>{Action::NextWeapon}));
+    EXPECT_EQ(bindings.forButton(SDL_CONTROLLER_BUTTON_DPAD_UP), (std::vector<Action>{Action::FireWeapon}));
+    EXPECT_TRUE(bindings.forKey(SDL_SCANCODE_Z).empty());
 }
 
 TEST(InputBindingsTest, UnknownNamesAreLoggedAndLeftOutAndOneKeyCanWorkTwoActions) {

@@ -27,9 +27,11 @@ TEST(ScriptTest, ReadsCommandsSkippingCommentsAndBlankLinesAndKeepsNamesWhole) {
         "push tapped promo url=https://example.test/a b=2\n"
         "dump\n"
         "place \"far car\" 1 -2 3.5\n"
-        "pref dump\n");
+        "pref dump\n"
+        "fire\n"
+        "fire hold 1.5\n");
     ASSERT_FALSE(script.error) << script.error->text;
-    ASSERT_EQ(script.commands.size(), 10u);
+    ASSERT_EQ(script.commands.size(), 12u);
     EXPECT_EQ(script.commands[0].line, 3);
     EXPECT_EQ(script.commands[0].args, (std::vector<std::string>{"3"}));
     EXPECT_EQ(script.commands[1].args, (std::vector<std::string>{"start_transformationto_Obj(plane)"}));
@@ -40,6 +42,8 @@ TEST(ScriptTest, ReadsCommandsSkippingCommentsAndBlankLinesAndKeepsNamesWhole) {
     EXPECT_TRUE(script.commands[7].args.empty());
     EXPECT_EQ(script.commands[8].args, (std::vector<std::string>{"far car", "1", "-2", "3.5"}));
     EXPECT_EQ(script.commands[9].args, (std::vector<std::string>{"dump"}));
+    EXPECT_TRUE(script.commands[10].args.empty());
+    EXPECT_EQ(script.commands[11].args, (std::vector<std::string>{"hold", "1.5"}));
 }
 
 struct BadLine {
@@ -76,6 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"push opened promo", "push needs: push tapped|received SENDER KEY=VALUE ..."},
                       BadLine{"push received promo url", "push data must be KEY=VALUE, not 'url'"},
                       BadLine{"quit now", "quit takes no arguments"},
+                      BadLine{"fire twice", "fire takes nothing, or hold and a number of seconds: fire hold S"},
+                      BadLine{"fire hold", "fire takes nothing, or hold and a number of seconds: fire hold S"},
+                      BadLine{"fire hold -1", "fire takes nothing, or hold and a number of seconds: fire hold S"},
+                      BadLine{"fire hold 1 2", "fire takes nothing, or hold and a number of seconds: fire hold S"},
                       BadLine{"stick \"pad 1 2", "unclosed quote"}),
     test::caseNames(&BadLine::text));
 // clang-format on
