@@ -16,6 +16,7 @@
 #include "engine/media/renderers.h"
 #include "engine/media/shaders.h"
 #include "game/player/rocket_colision_checker.h"
+#include "rocket_salvo.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -108,8 +109,9 @@ void BM_GameplayFrame(benchmark::State& state) {
 BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMillisecond);
 
 // The same whole frame with ten cars blown up beside the road: their explosions and wrecks, every wreck
-// part a body of its own flying apart. A fresh ten go up each time the last ten are gone (2 s), outside
-// the timing, so every frame timed has ten wrecks in the air.
+// part a body of its own flying apart, and with the argument's number of the robot's rockets in the air
+// as well (0 or 20). A fresh ten go up each time the last ten are gone (2 s), and rockets are topped up,
+// outside the timing, so every frame timed has ten wrecks and its rockets in the air.
 void BM_GameplayFrameWithTenWrecks(benchmark::State& state) {
     constexpr int kWrecks = 10;
     constexpr int kWreckFrames = 120;
@@ -119,6 +121,8 @@ void BM_GameplayFrameWithTenWrecks(benchmark::State& state) {
     auto* destruction = scene.findWithTag("controls")->getComponent<RocketColisionChecker>();
     const std::vector<eng::Object*> cars = scene.findGameObjectsWithTag("TrafficCar");
     const eng::Transform& robot = scene.find("robot")->transform();
+    bench::RocketSalvo salvo(scene);
+    const auto rockets = static_cast<std::size_t>(state.range(0));
     const eng::Connection drawing = game.runtime->render.connect([&] {
         app::GlWindow::bindDefaultFramebuffer();
         g.renderer->render(game.runtime->activeScene(), kWidth, kHeight);
@@ -136,11 +140,14 @@ void BM_GameplayFrameWithTenWrecks(benchmark::State& state) {
             }
             state.ResumeTiming();
         }
+        state.PauseTiming();
+        salvo.topUp(rockets);
+        state.ResumeTiming();
         game.runtime->step();
         g.present();
     }
 }
-BENCHMARK(BM_GameplayFrameWithTenWrecks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayFrameWithTenWrecks)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // A city of N boxes (buildings, kerbs, lane paint) in a grid, seen from above the streets: what
 // batching has to carry. Arg: the number of boxes.

@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
-#include "game/player/rocketbombing.h"
+#include "rocket_salvo.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -17,9 +17,7 @@ namespace {
 struct Gameplay {
     test::TempDir data;
     std::unique_ptr<eng::Runtime> runtime;
-    Rocketbombing* launcher = nullptr;
-    eng::Object* nozzle = nullptr;
-    int shots = 0;
+    std::unique_ptr<bench::RocketSalvo> salvo;
 
     Gameplay() {
         app::CommandLine line;
@@ -30,19 +28,7 @@ struct Gameplay {
         app::gameHooks().setLevel(2);
         runtime->scenes().loadScene(*runtime->scenes().resolve("Vorn_GamePlay"));
         runtime->step(120);
-        nozzle = runtime->activeScene()->find("robot")->findChild("rocketnozzle");
-        launcher = nozzle->getComponent<Rocketbombing>();
-    }
-    std::size_t inFlight() const { return runtime->activeScene()->findAll("rocket").size(); }
-    // Fires from one of 20 points in a row above the robot, aimed up and out over the city, so rockets
-    // that leave together never start inside each other.
-    void topUp(std::size_t wanted) {
-        while (inFlight() < wanted) {
-            const int slot = shots++ % 20;
-            nozzle->transform().setLocalPosition({static_cast<float>(slot - 10) * 3, 12, 2});
-            nozzle->transform().setLocalEulerAngles({-30, static_cast<float>(slot - 10) * 4, 0});
-            launcher->onfirerocket();
-        }
+        salvo = std::make_unique<bench::RocketSalvo>(*runtime->activeScene());
     }
 };
 
@@ -51,11 +37,11 @@ void BM_GameplayGameFrameWithRockets(benchmark::State& state) {
     const auto rockets = static_cast<std::size_t>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        game.topUp(rockets);
+        game.salvo->topUp(rockets);
         state.ResumeTiming();
         game.runtime->step();
     }
-    state.counters["rockets"] = static_cast<double>(game.inFlight());
+    state.counters["rockets"] = static_cast<double>(game.salvo->inFlight());
 }
 BENCHMARK(BM_GameplayGameFrameWithRockets)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
