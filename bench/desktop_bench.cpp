@@ -16,6 +16,7 @@
 #include "engine/media/renderers.h"
 #include "engine/media/shaders.h"
 #include "game/player/rocket_colision_checker.h"
+#include "gameplay_run.h"
 #include "rocket_salvo.h"
 #include "support/temp_dir.h"
 
@@ -65,20 +66,7 @@ BENCHMARK(BM_BareClearAndSwap)->Unit(benchmark::kMillisecond);
 
 // The gameplay scene as it ships, third level: drawing it alone, and a whole frame (the game's frame,
 // then drawing and the swap), as the window runs it.
-struct Gameplay {
-    test::TempDir data;
-    std::unique_ptr<eng::Runtime> runtime;
-    Gameplay() {
-        app::CommandLine line;
-        line.device.dataDir = data.path();
-        line.device.headless = true;
-        line.device.logToFile = false;
-        runtime = app::makeGameRuntime(line);
-        app::gameHooks().setLevel(2);
-        runtime->scenes().loadScene(*runtime->scenes().resolve("Vorn_GamePlay"));
-        runtime->step(120);  // two seconds in, as the reference picture
-    }
-};
+using Gameplay = bench::GameplayRun;
 
 void BM_GameplayDraw(benchmark::State& state) {
     Gl& g = gl();
