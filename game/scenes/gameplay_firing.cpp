@@ -14,9 +14,11 @@
 #include "game/scenes/aim_marker.h"
 #include "game/scenes/gameplay_forms.h"
 #include "game/scenes/gameplay_hud.h"
+#include "game/scenes/packaged_sound.h"
 #include "game/scenes/rocket.h"
 #include "game/scenes/sounds.h"
 #include "game/scenes/ui_parts.h"
+#include "game/scenes/weapons.h"
 
 namespace game {
 
@@ -29,9 +31,9 @@ const Color kFireButton{0.85f, 0.18f, 0.14f, 0.85f};
 const Color kWeaponFireButton{0.75f, 0.3f, 0.55f, 0.85f};
 
 // Every form fires copies of one rocket template, returned for the scene to arm.
-eng::Object* armForms(eng::Scene& scene, const GameplayForms& forms, const SoundLoader& sound) {
+eng::Object* armForms(eng::Scene& scene, const GameplayForms& forms) {
     eng::Object* rocket = buildRocketTemplate(scene);
-    const auto launchSound = sound(sounds::kRocket);
+    const auto launchSound = packagedSound(scene, sounds::kRocket);
     for (Object* form : forms.players) {
         Object* nozzle = form->findChild("rocketnozzle");
         auto* launcher = nozzle->addComponent<Rocketbombing>();
@@ -44,9 +46,8 @@ eng::Object* armForms(eng::Scene& scene, const GameplayForms& forms, const Sound
     return rocket;
 }
 
-WeaponController* buildWeaponSelector(eng::Scene& scene, const GameplayForms& forms, Object& hub,
-                                      const SoundLoader& sound) {
-    const GameplayWeapons weapons = buildWeapons(scene, *forms.players[0], sound);
+WeaponController* buildWeaponSelector(eng::Scene& scene, const GameplayForms& forms, Object& hub) {
+    const GameplayWeapons weapons = buildWeapons(scene, *forms.players[0]);
     auto* selector = hub.addComponent<WeaponController>();
     selector->WeaponLists.assign(weapons.launchers.begin(), weapons.launchers.end());
     selector->roboweaponlist.assign(weapons.robotModels.begin(), weapons.robotModels.end());
@@ -93,9 +94,9 @@ void buildCrosshair(eng::Scene& scene, const GameplayHud& hud, RoboTransformCont
 }  // namespace
 
 eng::Object* buildGameplayFiring(eng::Scene& scene, const GameplayForms& forms, const GameplayHud& hud,
-                                 RoboTransformControler_Vorn17& controller, const SoundLoader& sound) {
-    eng::Object* rocket = armForms(scene, forms, sound);
-    WeaponController* selector = buildWeaponSelector(scene, forms, controller.object(), sound);
+                                 RoboTransformControler_Vorn17& controller) {
+    eng::Object* rocket = armForms(scene, forms);
+    WeaponController* selector = buildWeaponSelector(scene, forms, controller.object());
     buildButtons(scene, hud, controller, *selector);
     buildCrosshair(scene, hud, controller);
     return rocket;

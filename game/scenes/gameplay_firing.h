@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/scenes/weapons.h"
-
 namespace eng {
 class Object;
 class Scene;
@@ -21,6 +19,6 @@ struct GameplayHud;
 /// the crosshair on a canvas of its own, over the world and under the level's panels. Returns the
 /// rocket template the launchers fire, for the scene to give it what a rocket does on impact.
 eng::Object* buildGameplayFiring(eng::Scene& scene, const GameplayForms& forms, const GameplayHud& hud,
-                                 RoboTransformControler_Vorn17& controller, const SoundLoader& sound);
+                                 RoboTransformControler_Vorn17& controller);
 
 }  // namespace game

@@ -137,8 +137,7 @@ void buildGamePlayScene(eng::Scene& scene) {
     carDestruction->bulletCarExplosion = buildExplosionTemplate(scene, packagedSound(scene, sounds::kExplosion));
     carDestruction->dummyCar = buildCarWreckTemplate(scene);
     // Only the rocket destroys a car outright; the weapons' rounds wear cars down through their receivers.
-    eng::Object* rocket = buildGameplayFiring(scene, forms, hud, *controller,
-                                              [&scene](std::string_view name) { return packagedSound(scene, name); });
+    eng::Object* rocket = buildGameplayFiring(scene, forms, hud, *controller);
     armRocket(*rocket, *carDestruction);
 
     auto* link = hub->addComponent<PlayerStickLink>();

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/player/shot_reporting_launcher.h"
+#include "game/scenes/packaged_sound.h"
 #include "game/scenes/scene_shapes.h"
 #include "game/scenes/sounds.h"
 #include "game/scenes/weapon_icons.h"
@@ -105,7 +106,7 @@ Object* buildRound(eng::Scene& scene, const WeaponSpec& spec) {
     return round;
 }
 
-Object* buildLauncher(eng::Scene& scene, const WeaponSpec& spec, const SoundLoader& sound) {
+Object* buildLauncher(eng::Scene& scene, const WeaponSpec& spec) {
     Object* weapon = scene.createObject(spec.name);
     weapon->addComponent<eng::AudioSource>();
     Object* flash =
@@ -120,19 +121,19 @@ Object* buildLauncher(eng::Scene& scene, const WeaponSpec& spec, const SoundLoad
     launcher->projectileSpeed = spec.projectileSpeed;
     launcher->spread = spec.spread;
     launcher->muzzleEffect = flash;
-    launcher->fireSound = sound(spec.sound);
+    launcher->fireSound = packagedSound(scene, spec.sound);
     return weapon;
 }
 
 }  // namespace
 
-GameplayWeapons buildWeapons(eng::Scene& scene, Object& robot, const SoundLoader& sound) {
+GameplayWeapons buildWeapons(eng::Scene& scene, Object& robot) {
     GameplayWeapons out;
     // In the right hand, just behind the rocket nozzle that the weapons fire from.
     const Vec3 hand{1.9f, 3.05f, 0.1f};
     for (int i = 0; i < kWeaponCount; ++i) {
         const WeaponSpec& spec = kWeapons[i];
-        out.launchers.push_back(buildLauncher(scene, spec, sound));
+        out.launchers.push_back(buildLauncher(scene, spec));
         const HandModel& look = kHandModels[i];
         Object* model = shape(scene, &robot, std::string("weapon_") + spec.name, hand + Vec3{0, 0, look.size.z / 2},
                               look.size, look.color, look.mesh);

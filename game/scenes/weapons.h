@@ -1,21 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace eng {
 class Object;
 class Scene;
 class Sprite;
-struct AudioClip;
 }  // namespace eng
 
 namespace game {
-
-/// The packaged sound of a name (see sounds.h), as the scene loads it.
-using SoundLoader = std::function<std::shared_ptr<const eng::AudioClip>(std::string_view)>;
 
 /// The weapon selector's four weapons as built into the gameplay scene, by weapon number (Weapon).
 struct GameplayWeapons {
@@ -31,6 +25,6 @@ struct GameplayWeapons {
 /// yellow tracers a second), a cannon (a big orange shell and a second and a half to reload), a laser
 /// (long cyan bolts that never run dry) and flak (green bursts that stray). Each launcher reports its
 /// shots to the controller on "controls"; their rounds damage what they hit and go after a few seconds.
-GameplayWeapons buildWeapons(eng::Scene& scene, eng::Object& robot, const SoundLoader& sound);
+GameplayWeapons buildWeapons(eng::Scene& scene, eng::Object& robot);
 
 }  // namespace game
