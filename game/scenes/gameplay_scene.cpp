@@ -17,6 +17,7 @@
 #include "game/player/robo_transform_controler_vorn17.h"
 #include "game/player/rocket_colision_checker.h"
 #include "game/player/smooth_follow.h"
+#include "game/scenes/ad_facade_object.h"
 #include "game/scenes/car_wreck.h"
 #include "game/scenes/city_builder.h"
 #include "game/scenes/city_layout.h"
@@ -105,6 +106,7 @@ startmission_Vorn17* buildOpening(eng::Scene& scene, const GameplayForms& forms)
 }  // namespace
 
 void buildGamePlayScene(eng::Scene& scene) {
+    addAdFacade(scene);
     const CityLayout city = loadCity(scene.runtime());
     buildCity(scene, city, scene.runtime().random());
     buildWorldEdge(scene, city, scene.runtime().random());

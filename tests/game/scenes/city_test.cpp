@@ -31,7 +31,7 @@ TEST_F(City, StandsOnAGroundWithStreetsBlocksAndFurniture) {
     EXPECT_EQ(find("block 6,0"), nullptr);
     EXPECT_FALSE(scene->findAll("lamp").empty());
     EXPECT_FALSE(scene->findAll("tree").empty());
-    EXPECT_TRUE(log->lines().empty()) << log->texts().front();
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
 TEST_F(City, HasBuildingsOfVariedHeightsWithinTheLayoutsRange) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -15,6 +16,7 @@
 #include "game/player/robo_transform_controler_vorn17.h"
 #include "game/scenes/build_list.h"
 #include "game/scenes/gameplay_scene.h"
+#include "platform/ads_mediation/ads_mediation.h"
 #include "support/temp_dir.h"
 
 namespace test {
@@ -24,7 +26,7 @@ inline std::filesystem::path sourceAssets() {
     return std::filesystem::path(__FILE__).parent_path() / "../../../assets";
 }
 
-/// The game's build list on a runtime with device services (packaged folder as given, data in a temp
+/// The game's build list on a runtime with device services and the ad service (packaged folder as given, data in a temp
 /// folder), with "Vorn_GamePlay" loaded at a level index and stepped by hand.
 class GamePlayScene : public ::testing::Test {
 protected:
@@ -52,11 +54,21 @@ protected:
         device.logToFile = false;
         options.device = std::move(device);
         auto made = std::make_unique<eng::Runtime>(std::move(options));
+        plat::AdsMediation::install(*made);
         game::registerGameScenes(made->scenes());
         return made;
     }
 
     eng::Object* find(const std::string& name) const { return scene->find(name); }
+
+    /// The warnings and errors logged so far: what the scene complained of (its ad facade's start lines
+    /// and the like are not complaints).
+    std::vector<std::string> complaints() const {
+        std::vector<std::string> found;
+        for (const eng::LogLine& line : log->lines())
+            if (line.level != eng::LogLevel::Info) found.push_back(line.text);
+        return found;
+    }
 
     test::TempDir data;
     std::unique_ptr<eng::Runtime> runtime;

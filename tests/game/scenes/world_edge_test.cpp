@@ -42,7 +42,7 @@ eng::Object* volume(const eng::Scene& scene, const std::string& where) {
 
 TEST_F(WorldEdge, HasAWallRoundTheGroundWaterBeyondAndSixFailVolumes) {
     load();
-    EXPECT_TRUE(log->lines().empty()) << log->texts().front();
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
     for (const char* where : {"north", "south", "east", "west"})
         EXPECT_NE(find(std::string("wall (") + where + ")"), nullptr) << where;
     EXPECT_NE(find("water"), nullptr);
@@ -117,13 +117,13 @@ TEST_F(WorldEdge, TheWallStopsTheRobotWalkingAndTheCarDrivingAtIt) {
     EXPECT_LT(car->transform().position().z, wall) << "the car stays inside";
     EXPECT_GT(car->transform().position().z, wall - 6) << "having driven up to the wall";
     EXPECT_GT(car->transform().position().y, 0) << "on the ground";
-    EXPECT_TRUE(log->lines().empty()) << log->texts().front();
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
 TEST_F(WorldEdge, TheFailVolumesTouchNothingOfTheCity) {
     load();
     runtime->step(60);
-    EXPECT_TRUE(log->lines().empty()) << log->texts().front();
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
 struct FormCase {
@@ -197,6 +197,7 @@ TEST_P(FormLeavingTheWorld, FallingThroughTheGroundEndsInTheVolumeBelowAndFailsT
     form->getComponent<eng::RigidBody>()->setIsKinematic(false);
     form->getComponent<eng::RigidBody>()->setUseGravity(true);
     form->transform().setPosition({0, -10, -30});  // under the ground's slab, falling
+    log->clear();
     runtime->step(120);
     EXPECT_EQ(log->texts(), (std::vector<std::string>{"col", "misionfail"}));
     EXPECT_GT(form->transform().position().y, boxOf(*volume(*scene, "below")).lo.y) << "caught on the way down";
