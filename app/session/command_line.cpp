@@ -29,6 +29,16 @@ CLI::Validator levelIndex() {
         "0 to " + std::to_string(kLastLevelIndex));
 }
 
+CLI::Validator prefAssignment() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const std::size_t equals = text.find('=');
+            if (equals == std::string::npos || equals == 0) return "'" + text + "' is not KEY=VALUE";
+            return {};
+        },
+        "KEY=VALUE");
+}
+
 }  // namespace
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode) {
@@ -52,6 +62,11 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
                    "from 1 (--level 2 plays the HUD's level 3): 0-9 are the ten levels, 10-12 exist only in the "
                    "timer's table")
         ->check(levelIndex());
+    std::vector<std::string> prefs;
+    cli.add_option("--pref", prefs,
+                   "KEY=VALUE: a stored setting written before the first scene (repeatable), as an earlier run "
+                   "would have left it; a whole-number VALUE is stored as an integer, any other as text")
+        ->check(prefAssignment());
     cli.add_option("--max-seconds", line.maxSeconds, "Bound on simulated seconds of a headless run")
         ->check(CLI::PositiveNumber);
 
@@ -71,6 +86,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
         std::fprintf(stderr, "vorn17: --headless needs --script FILE (or - for stdin)\n");
         exitCode = 2;
         return std::nullopt;
+    }
+    for (const std::string& assignment : prefs) {
+        const std::size_t equals = assignment.find('=');
+        line.prefs.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
     }
     line.device.dataDir = dataDir;
     line.device.assetsDir = assetsDir;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/device/device.h"
 
@@ -19,6 +21,9 @@ struct CommandLine {
     std::string start = "0";    // --start: a build index or a scene name
     std::optional<int> level;   // --level: the level index set before the first scene loads
     double maxSeconds = 3600;   // --max-seconds: a bound on simulated time
+    // --pref KEY=VALUE (repeatable): stored settings written before the first scene, as a previous run
+    // would have left them; a whole-number VALUE is stored as an integer, anything else as text.
+    std::vector<std::pair<std::string, std::string>> prefs;
 };
 
 /// Parses the command line. Returns nothing when the program should end at once with `exitCode`

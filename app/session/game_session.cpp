@@ -1,7 +1,14 @@
 #include "app/session/game_session.h"
 
+#include <charconv>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
 #include "app/session/platform_services.h"
 #include "engine/core/runtime.h"
+#include "engine/device/prefs.h"
 #include "game/analytics/custom_analytics.h"
 #include "game/consent/a_game_utils.h"
 #include "game/consent/game_settings.h"
@@ -9,6 +16,21 @@
 #include "platform/analytics_service/analytics_service.h"
 
 namespace app {
+
+namespace {
+
+void storePrefs(eng::Prefs& prefs, const std::vector<std::pair<std::string, std::string>>& assignments) {
+    for (const auto& [key, value] : assignments) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (!value.empty() && error == std::errc() && end == value.data() + value.size())
+            prefs.setInt(key, number);
+        else
+            prefs.setString(key, value);
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<eng::Runtime> makeGameRuntime(CommandLine& line) {
     game::GameSettings settings;
@@ -25,6 +47,7 @@ std::unique_ptr<eng::Runtime> makeGameRuntime(CommandLine& line) {
     AGameUtils::use(runtime->device(), settings);
     CustomAnalytics::use(runtime->services().get<plat::AnalyticsService>(), runtime->device());
     game::registerGameScenes(runtime->scenes());
+    storePrefs(runtime->device().prefs(), line.prefs);
     return runtime;
 }
 

@@ -78,8 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"FpsOutOfRange", {"--fps", "0"}, "--fps"},
                       BadCase{"UnknownPlatform", {"--platform", "ios"}, "--platform"},
                       BadCase{"HeadlessWithoutScript", {"--headless"}, "--headless needs --script FILE"},
-                      BadCase{"UnknownOption", {"--bogus"}, "--bogus"}),
+                      BadCase{"UnknownOption", {"--bogus"}, "--bogus"},
+                      BadCase{"PrefWithoutValue", {"--pref", "ConsentAd"}, "'ConsentAd' is not KEY=VALUE"},
+                      BadCase{"PrefWithoutKey", {"--pref", "=1"}, "'=1' is not KEY=VALUE"}),
     test::caseNames());
+
+TEST(CommandLinePrefs, AreTakenInOrderSplitAtTheFirstEquals) {
+    const Parsed parsed = parse({"--pref", "ConsentAd=1", "--pref", "GameId=a=b/"});
+    ASSERT_TRUE(parsed.line) << parsed.err;
+    EXPECT_EQ(parsed.line->prefs,
+              (std::vector<std::pair<std::string, std::string>>{{"ConsentAd", "1"}, {"GameId", "a=b/"}}));
+}
 
 TEST(CommandLineHelp, SaysHowTheLevelIndexCounts) {
     const Parsed parsed = parse({"--help"});

@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/core/static_state.h"
 #include "engine/device/log.h"
+#include "engine/device/prefs.h"
 #include "game/analytics/custom_analytics.h"
 #include "game/consent/a_game_utils.h"
 #include "platform/ads_mediation/ads_mediation.h"
@@ -23,8 +25,10 @@ class GameSessionTest : public ::testing::Test {
 protected:
     void TearDown() override { eng::resetStatics(); }
 
-    std::unique_ptr<eng::Runtime> start(const std::string& settings = {}) {
+    std::unique_ptr<eng::Runtime> start(const std::string& settings = {},
+                                        std::vector<std::pair<std::string, std::string>> prefs = {}) {
         CommandLine line;
+        line.prefs = std::move(prefs);
         line.device.dataDir = dir / "data";
         line.device.headless = true;
         line.device.logToFile = false;
@@ -44,6 +48,16 @@ TEST_F(GameSessionTest, TheSettingsFilesPackageNameIsThePlatformsAndReachesTheSt
     EXPECT_EQ(runtime->services().get<plat::AdsMediation>().rateUsLink(), "market://details?id=org.vorn17.test");
     EXPECT_EQ(AGameUtils::PACKAGE_NAME, "org.vorn17.test");
     EXPECT_EQ(AGameUtils::PRODUCT_NAME, "Test Game");
+}
+
+TEST_F(GameSessionTest, PrefsOfTheCommandLineAreStoredBeforeTheFirstSceneWholeNumbersAsIntegers) {
+    const auto runtime = start({}, {{"ConsentAd", "1"}, {"Tank1", "-3"}, {"GameId", "vorn17/"}, {"Odd", "12x"}});
+    const eng::Prefs& prefs = runtime->device().prefs();
+    EXPECT_EQ(prefs.getInt("ConsentAd"), 1);
+    EXPECT_EQ(prefs.getInt("Tank1"), -3);
+    EXPECT_EQ(prefs.getString("GameId"), "vorn17/");
+    EXPECT_EQ(prefs.getString("Odd"), "12x");
+    EXPECT_EQ(prefs.getInt("Odd", 7), 7) << "text is not read back as a number";
 }
 
 TEST_F(GameSessionTest, EveryKeyOfTheShippedSettingsFileHasItsOwner) {

@@ -39,9 +39,8 @@ eng::RuntimeOptions withDevice(const test::TempDir& dir) {
 class FacadeTest : public ::testing::Test {
 protected:
     FacadeTest() {
-        linkObserver = runtime.device().links().opened().connect([this](const std::string& url) {
-            timeline.push_back("link " + url);
-        });
+        linkObserver = runtime.device().links().opened().connect(
+            [this](const std::string& url) { timeline.push_back("link " + url); });
         // The facade's own lines; the service adds warnings of its own for the placements this test's
         // empty packaged folder lacks.
         logObserver = runtime.log().addSink([this](const eng::LogLine& line) {
@@ -117,10 +116,9 @@ TEST_F(FacadeTest, ASmartBannerReplacesTheOneUp) {
     Vorn_QuorrelAds* facade = startedFacade();
     facade->ShowSmartBanner(1);
     facade->ShowSmartBanner(2);
-    EXPECT_EQ(calls, (std::vector<AdCallRecord>{{AdCall::HideBanner},
-                                                {AdCall::ShowBanner, 1},
-                                                {AdCall::HideBanner},
-                                                {AdCall::ShowBanner, 2}}));
+    EXPECT_EQ(calls,
+              (std::vector<AdCallRecord>{
+                  {AdCall::HideBanner}, {AdCall::ShowBanner, 1}, {AdCall::HideBanner}, {AdCall::ShowBanner, 2}}));
     EXPECT_EQ(timeline, (std::vector<std::string>{"ShowSmartBanner", "ShowSmartBanner"}));
 }
 
@@ -143,28 +141,47 @@ TEST_P(FacadeOperation, LogsItsLineAndMakesItsCall) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryShowAndHide, FacadeOperation,
-    ::testing::Values(
-        Operation{"HideBanner", [](Vorn_QuorrelAds& f, eng::Object*) { f.HideBanner(); }, {{AdCall::HideBanner}},
-                  "HideBanner"},
-        Operation{"ShowInterstitial", [](Vorn_QuorrelAds& f, eng::Object*) { f.ShowInterstitial(3); },
-                  {{AdCall::ShowInterstitial, 3}}, "ShowInterstitial"},
-        Operation{"ShowNativeAd", [](Vorn_QuorrelAds& f, eng::Object* o) { f.ShowNativeAd(o, 4); },
-                  {{AdCall::ShowNativeAd, 4, "AdHost"}}, "ShowNativeAd"},
-        Operation{"HideNativeAd", [](Vorn_QuorrelAds& f, eng::Object*) { f.HideNativeAd(4); },
-                  {{AdCall::HideNativeAd, 4}}, "HideNativeAd"},
-        Operation{"ShowAdIcon", [](Vorn_QuorrelAds& f, eng::Object* o) { f.ShowAdIcon(o, 5); },
-                  {{AdCall::ShowIconAd, 5, "AdHost"}}, "ShowAdIcon"},
-        Operation{"HideAdIcon", [](Vorn_QuorrelAds& f, eng::Object* o) { f.HideAdIcon(o, 5); },
-                  {{AdCall::RemoveIconAd, 5, "AdHost"}}, "HideAdIcon"},
-        Operation{"MoreAppsShowAdIcon", [](Vorn_QuorrelAds& f, eng::Object* o) { f.MoreAppsShowAdIcon(o, 6); },
-                  {{AdCall::ShowIconAd, 6, "AdHost"}}, "MoreAppsShowAdIcon"},
-        Operation{"MoreAppsHideAdIcon", [](Vorn_QuorrelAds& f, eng::Object* o) { f.MoreAppsHideAdIcon(o, 6); },
-                  {{AdCall::RemoveIconAd, 6, "AdHost"}}, "MoreAppsHideAdIcon"},
-        Operation{"ShowRewardedVideo", [](Vorn_QuorrelAds& f, eng::Object*) { f.ShowRewardedVideo(7); },
-                  {{AdCall::ShowRewardedVideo, 7}}, "ShowRewardedVideo"},
-        // The load says what the show says.
-        Operation{"LoadRewardedVideo", [](Vorn_QuorrelAds& f, eng::Object*) { f.LoadRewardedVideo(7); },
-                  {{AdCall::LoadRewardedVideo, 7}}, "ShowRewardedVideo"}),
+    ::testing::Values(Operation{"HideBanner",
+                                [](Vorn_QuorrelAds& f, eng::Object*) { f.HideBanner(); },
+                                {{AdCall::HideBanner}},
+                                "HideBanner"},
+                      Operation{"ShowInterstitial",
+                                [](Vorn_QuorrelAds& f, eng::Object*) { f.ShowInterstitial(3); },
+                                {{AdCall::ShowInterstitial, 3}},
+                                "ShowInterstitial"},
+                      Operation{"ShowNativeAd",
+                                [](Vorn_QuorrelAds& f, eng::Object* o) { f.ShowNativeAd(o, 4); },
+                                {{AdCall::ShowNativeAd, 4, "AdHost"}},
+                                "ShowNativeAd"},
+                      Operation{"HideNativeAd",
+                                [](Vorn_QuorrelAds& f, eng::Object*) { f.HideNativeAd(4); },
+                                {{AdCall::HideNativeAd, 4}},
+                                "HideNativeAd"},
+                      Operation{"ShowAdIcon",
+                                [](Vorn_QuorrelAds& f, eng::Object* o) { f.ShowAdIcon(o, 5); },
+                                {{AdCall::ShowIconAd, 5, "AdHost"}},
+                                "ShowAdIcon"},
+                      Operation{"HideAdIcon",
+                                [](Vorn_QuorrelAds& f, eng::Object* o) { f.HideAdIcon(o, 5); },
+                                {{AdCall::RemoveIconAd, 5, "AdHost"}},
+                                "HideAdIcon"},
+                      Operation{"MoreAppsShowAdIcon",
+                                [](Vorn_QuorrelAds& f, eng::Object* o) { f.MoreAppsShowAdIcon(o, 6); },
+                                {{AdCall::ShowIconAd, 6, "AdHost"}},
+                                "MoreAppsShowAdIcon"},
+                      Operation{"MoreAppsHideAdIcon",
+                                [](Vorn_QuorrelAds& f, eng::Object* o) { f.MoreAppsHideAdIcon(o, 6); },
+                                {{AdCall::RemoveIconAd, 6, "AdHost"}},
+                                "MoreAppsHideAdIcon"},
+                      Operation{"ShowRewardedVideo",
+                                [](Vorn_QuorrelAds& f, eng::Object*) { f.ShowRewardedVideo(7); },
+                                {{AdCall::ShowRewardedVideo, 7}},
+                                "ShowRewardedVideo"},
+                      // The load says what the show says.
+                      Operation{"LoadRewardedVideo",
+                                [](Vorn_QuorrelAds& f, eng::Object*) { f.LoadRewardedVideo(7); },
+                                {{AdCall::LoadRewardedVideo, 7}},
+                                "ShowRewardedVideo"}),
     test::caseNames());
 
 TEST_F(FacadeTest, MoreAppsLogsBeforeOpeningItsLinkAndRateUsAfter) {
@@ -204,9 +221,8 @@ TEST_F(FacadeTest, TheQueriesAreTheServiceAnswersUnguarded) {
 }
 
 TEST_F(FacadeTest, EachSceneWhoseFacadeStartsInitialisesTheServiceAgain) {
-    runtime.scenes().addScene("With a facade", [](eng::Scene& s) {
-        s.createObject("Vorn_QuorrelAds")->addComponent<Vorn_QuorrelAds>();
-    });
+    runtime.scenes().addScene(
+        "With a facade", [](eng::Scene& s) { s.createObject("Vorn_QuorrelAds")->addComponent<Vorn_QuorrelAds>(); });
     for (int visit = 0; visit < 2; ++visit) {
         forget();
         runtime.scenes().loadScene("With a facade");
