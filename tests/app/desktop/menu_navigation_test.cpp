@@ -140,7 +140,8 @@ TEST_F(MenuNavigationTest, WhereAJoystickIsShownTheKeysWorkTheLevelAsBefore) {
     EXPECT_EQ(calls(), expected);
     keyDown(SDL_SCANCODE_UP);
     input.update(false);
-    EXPECT_TRUE(scene().find("playerjoystick")->getComponent<plat::VirtualJoystick>()->isHeld()) << "Up holds the stick";
+    EXPECT_TRUE(scene().find("playerjoystick")->getComponent<plat::VirtualJoystick>()->isHeld())
+        << "Up holds the stick";
 }
 
 TEST_F(MenuNavigationTest, AJoystickComingUpClearsTheFocus) {
