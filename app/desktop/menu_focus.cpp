@@ -59,33 +59,31 @@ eng::Button* MenuFocus::current(const std::vector<eng::Button*>& buttons) const 
     return active_ && it != buttons.end() ? *it : nullptr;
 }
 
-bool MenuFocus::move(const eng::Scene& scene, FocusDirection direction) {
+void MenuFocus::move(const eng::Scene& scene, FocusDirection direction) {
     follow(scene);
     const std::vector<eng::Button*> buttons = focusable(scene);
-    if (buttons.empty()) return false;
+    if (buttons.empty()) return;
     eng::Button* from = current(buttons);
     if (!from) {
         focus(buttons.front());
-        return true;
+        return;
     }
     const auto next = nearestInDirection(rectsOf(buttons), rectOf(*from), direction);
     focus(next ? buttons[*next] : from);
-    return true;
 }
 
-bool MenuFocus::step(const eng::Scene& scene, bool backwards) {
+void MenuFocus::step(const eng::Scene& scene, bool backwards) {
     follow(scene);
     const std::vector<eng::Button*> buttons = focusable(scene);
-    if (buttons.empty()) return false;
+    if (buttons.empty()) return;
     eng::Button* from = current(buttons);
     if (!from) {
         focus(backwards ? buttons.back() : buttons.front());
-        return true;
+        return;
     }
     const auto at = static_cast<std::size_t>(std::find(buttons.begin(), buttons.end(), from) - buttons.begin());
     const std::size_t count = buttons.size();
     focus(buttons[(at + (backwards ? count - 1 : 1)) % count]);
-    return true;
 }
 
 void MenuFocus::follow(const eng::Scene& scene) {

@@ -29,11 +29,10 @@ public:
     /// The focused button while it is shown and still focusable in `scene`, else null.
     eng::Button* shown(const eng::Scene& scene) const;
 
-    /// Moves the focus; with none yet, focuses the first focusable button. False when `scene` has no
-    /// focusable button at all.
-    bool move(const eng::Scene& scene, FocusDirection direction);
+    /// Moves the focus; with none yet, focuses the first focusable button.
+    void move(const eng::Scene& scene, FocusDirection direction);
     /// The next (or previous) in reading order, wrapping; with no focus yet, the first (or last).
-    bool step(const eng::Scene& scene, bool backwards);
+    void step(const eng::Scene& scene, bool backwards);
     /// Once a frame: moves the focus on from a button that has gone.
     void follow(const eng::Scene& scene);
     /// The mouse or a finger was used.
