@@ -1,5 +1,8 @@
 #include "app/desktop/action_input.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/desktop/canvas_hit.h"
 #include "app/desktop/canvas_walk.h"
 #include "engine/core/object.h"
@@ -17,6 +20,21 @@ constexpr std::array<Action, 5> kForms{Action::FormRobot, Action::FormCar, Actio
 
 std::size_t slot(Action a) { return static_cast<std::size_t>(a); }
 
+// The gamepad's stick moves the focus once each time it is pushed this far (after its dead zone).
+constexpr float kStickStep = 0.5f;
+
+std::optional<FocusDirection> directionOf(Action a) {
+    switch (a) {
+        case Action::FocusUp: return FocusDirection::Up;
+        case Action::FocusDown: return FocusDirection::Down;
+        case Action::FocusLeft: return FocusDirection::Left;
+        case Action::FocusRight: return FocusDirection::Right;
+        default: return std::nullopt;
+    }
+}
+
+bool stepsFocus(Action a) { return a == Action::FocusNext || a == Action::FocusPrevious; }
+
 }  // namespace
 
 ActionInput::ActionInput(eng::Runtime& runtime, const DesktopSettings& settings)
@@ -24,6 +42,7 @@ ActionInput::ActionInput(eng::Runtime& runtime, const DesktopSettings& settings)
 
 eng::Button* ActionInput::findButton(Action action) const {
     const eng::Scene* scene = runtime_.activeScene();
+    if (scene && action == Action::PressFocused) return focus_.shown(*scene);
     const auto list = settings_.buttons.find(action);
     if (!scene || list == settings_.buttons.end()) return nullptr;
     for (const std::string& name : list->second)
@@ -34,6 +53,7 @@ eng::Button* ActionInput::findButton(Action action) const {
 
 eng::Button* ActionInput::stillThere(Action action, eng::Button* button) const {
     const eng::Scene* scene = runtime_.activeScene();
+    if (button && scene && action == Action::PressFocused) return reachable(*scene, button) ? button : nullptr;
     const auto list = settings_.buttons.find(action);
     if (!button || !scene || list == settings_.buttons.end()) return nullptr;
     for (const std::string& name : list->second)
@@ -53,9 +73,59 @@ plat::VirtualJoystick* ActionInput::findStick() const {
     return found;
 }
 
+bool ActionInput::navigates() const {
+    const eng::Scene* scene = runtime_.activeScene();
+    if (!scene) return false;
+    bool stickShown = false;
+    forEachCanvasObject(*scene, [&](const eng::Object& object) {
+        stickShown = stickShown || isShown(object.getComponent<plat::VirtualJoystick>());
+    });
+    return !stickShown;
+}
+
+bool ActionInput::takes(Action action) const {
+    if (directionOf(action) || stepsFocus(action)) return !MenuFocus::focusable(*runtime_.activeScene()).empty();
+    return findButton(action) != nullptr;
+}
+
+void ActionInput::controlDown(int control, const std::vector<Action>& menu, const std::vector<Action>& level) {
+    std::vector<Action>& worked = worked_[control];
+    if (!worked.empty()) return;  // down twice without an up
+    if (navigates())
+        if (const auto first = std::find_if(menu.begin(), menu.end(), [&](Action a) { return takes(a); });
+            first != menu.end())
+            worked = {*first};
+    if (worked.empty()) worked = level;
+    for (Action a : worked) press(a);
+}
+
+void ActionInput::controlUp(int control) {
+    const auto it = worked_.find(control);
+    if (it == worked_.end()) return;
+    const std::vector<Action> worked = std::move(it->second);
+    worked_.erase(it);
+    for (Action a : worked) release(a);
+}
+
+void ActionInput::pressMenu(Action action) {
+    const eng::Scene* scene = runtime_.activeScene();
+    if (!scene) return;
+    if (const auto direction = directionOf(action)) {
+        focus_.move(*scene, *direction);
+    } else {
+        focus_.step(*scene, action == Action::FocusPrevious);
+    }
+}
+
+const eng::Button* ActionInput::focusShown() const {
+    const eng::Scene* scene = runtime_.activeScene();
+    return scene ? focus_.shown(*scene) : nullptr;
+}
+
 void ActionInput::press(Action action) {
     if (holds_[slot(action)]++ > 0) return;
     if (action == Action::NextForm) return tapNextForm();
+    if (directionOf(action) || stepsFocus(action)) return pressMenu(action);
     if (eng::Button* button = findButton(action)) {
         pressedButton_[slot(action)] = button;
         button->pointerDown();
@@ -93,10 +163,31 @@ void ActionInput::releaseAll() {
         holds_[static_cast<std::size_t>(a)] = 1;
         release(static_cast<Action>(a));
     }
+    worked_.clear();
     stick_ = {};
 }
 
+void ActionInput::moveFocusWithStick() {
+    std::optional<FocusDirection> pushed;
+    if (std::max(std::abs(stick_.x), std::abs(stick_.y)) > kStickStep) {
+        if (std::abs(stick_.x) > std::abs(stick_.y)) {
+            pushed = stick_.x > 0 ? FocusDirection::Right : FocusDirection::Left;
+        } else {
+            pushed = stick_.y > 0 ? FocusDirection::Up : FocusDirection::Down;
+        }
+    }
+    if (pushed && pushed != stickPushed_) focus_.move(*runtime_.activeScene(), *pushed);
+    stickPushed_ = pushed;
+}
+
 void ActionInput::update(bool pointerOnStick) {
+    if (navigates()) {
+        focus_.follow(*runtime_.activeScene());
+        moveFocusWithStick();
+    } else {
+        focus_.clear();
+        stickPushed_.reset();
+    }
     plat::VirtualJoystick* stick = findStick();
     if (stick != heldStick_) {  // a new scene or another stick: start afresh with it
         heldStick_ = stick;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "app/desktop/desktop_settings.h"
+#include "app/desktop/menu_focus.h"
 #include "engine/base/ref.h"
 #include "engine/ui/vec2.h"
 
@@ -25,9 +28,22 @@ namespace app {
 /// actions also hold the virtual joystick that way (unless a pointer is dragging it), and the gamepad's
 /// stick holds it at any angle. Several keys and buttons can hold one action: it ends when the last
 /// lets go. Actions of the window itself (screenshot, overlay, full screen) are not handled here.
+///
+/// A screen that shows no joystick is a menu: there a key or button works its menu actions first,
+/// moving the focus between the buttons (MenuFocus), pressing the focused one, or pressing the way
+/// back. The first of them with something to do takes the press; when none has (no focus to press, no
+/// way back on the screen) the key works its level actions as it would in a level, so Enter with no
+/// focus still starts the mission. The gamepad's stick moves the focus once each time it is pushed
+/// past half way. Where a joystick is shown the menu actions do nothing and the focus is cleared.
 class ActionInput {
 public:
     ActionInput(eng::Runtime& runtime, const DesktopSettings& settings);
+
+    /// A key or gamepad button `control` (any id the caller keeps apart) went down, bound to `menu` and
+    /// `level` actions, or went up: the one place that decides what it works. Its release lets go of
+    /// what its press worked, whatever the screen shows by then.
+    void controlDown(int control, const std::vector<Action>& menu, const std::vector<Action>& level);
+    void controlUp(int control);
 
     /// A key or gamepad button bound to `action` went down or up (key repeats are not presses).
     void press(Action action);
@@ -43,7 +59,19 @@ public:
     /// True while some key or button holds `action`.
     bool held(Action action) const { return holds_[static_cast<std::size_t>(action)] > 0; }
 
+    /// The button to draw the focus on, or null.
+    const eng::Button* focusShown() const;
+    /// The mouse or a finger was used: the focus hides until the next move.
+    void pointerUsed() { focus_.hide(); }
+
 private:
+    /// True while the running scene shows no joystick.
+    bool navigates() const;
+    /// Whether the menu action `action` has something to do on this screen (it is then pressed).
+    bool takes(Action action) const;
+    void pressMenu(Action action);
+    void moveFocusWithStick();
+
     /// The first shown button of `action`'s list in the running scene, or null.
     eng::Button* findButton(Action action) const;
     /// `button` if it is still a shown button of `action`'s list (it may have gone since it was pressed).
@@ -60,6 +88,9 @@ private:
     eng::Ref<plat::VirtualJoystick> heldStick_;
     std::optional<eng::Vec2> appliedAxis_;
     int lastForm_ = -1;
+    MenuFocus focus_;
+    std::optional<FocusDirection> stickPushed_;
+    std::map<int, std::vector<Action>> worked_;  // what each control held down pressed
 };
 
 }  // namespace app

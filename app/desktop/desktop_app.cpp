@@ -7,12 +7,15 @@
 #include <ctime>
 
 #include "app/desktop/audio_output.h"
+#include "app/desktop/focus_highlight.h"
 #include "app/desktop/fps_overlay.h"
 #include "app/desktop/frame_renderer.h"
 #include "app/desktop/gl_window.h"
 #include "app/desktop/letterbox.h"
 #include "app/desktop/offscreen_target.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 
 namespace app {
 
@@ -21,6 +24,8 @@ namespace {
 // Gamepad sticks rest a little off centre; inside this they count as centred.
 constexpr float kStickDeadZone = 0.25f;
 constexpr float kTriggerPressed = 0.5f;
+// Gamepad buttons' control ids, kept apart from the keys' scancodes.
+constexpr int kGamepadControl = 1 << 24;
 
 float stickValue(Sint16 raw) {
     const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
@@ -109,8 +114,13 @@ void DesktopApp::draw() {
     window_->drawableSize(width, height);
     GlWindow::bindDefaultFramebuffer();
     std::vector<UiQuad> overlay;
-    if (showFps_)
-        overlay = fpsOverlay(renderer_->overlayContext(width, height), counter_.fps(), counter_.workMilliseconds());
+    if (const eng::Button* focused = actions_.focusShown())
+        overlay = focusHighlight(focused->getComponent<eng::RectTransform>()->canvasRect());
+    if (showFps_) {
+        const auto fps =
+            fpsOverlay(renderer_->overlayContext(width, height), counter_.fps(), counter_.workMilliseconds());
+        overlay.insert(overlay.end(), fps.begin(), fps.end());
+    }
     const auto pressed = pointer_.pressed();
     renderer_->render(runtime_.activeScene(), width, height, &pressed, overlay);
     if (screenshotDue_) {
@@ -148,15 +158,23 @@ void DesktopApp::handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!event.key.repeat) onKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
+            if (!event.key.repeat) {
+                const int code = event.key.keysym.scancode;
+                const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+                onControl(code, bindings_.menuForKey(code, shift), bindings_.forKey(code, shift),
+                          event.type == SDL_KEYDOWN);
+            }
             break;
-        // The mouse is one finger; touches also arrive as mouse events, which are skipped for them.
+        // The mouse is one finger; touches also arrive as mouse events, which are skipped for them. Using
+        // the mouse or a finger hides the menu focus, so the highlight never sits apart from the pointer.
         case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID) actions_.pointerUsed();
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
                 if (const auto p = toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)))
                     pointer_.down(PointerInput::kMouse, *p);
             break;
         case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) actions_.pointerUsed();
             if ((event.motion.state & SDL_BUTTON_LMASK) && event.motion.which != SDL_TOUCH_MOUSEID)
                 if (const auto p = toCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)))
                     pointer_.move(PointerInput::kMouse, *p);
@@ -174,6 +192,7 @@ void DesktopApp::handle(const SDL_Event& event) {
             const auto p =
                 toCanvas(event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height));
             const std::int64_t id = event.tfinger.fingerId;
+            if (event.type == SDL_FINGERDOWN) actions_.pointerUsed();
             if (event.type == SDL_FINGERUP) {
                 pointer_.up(id, p);
             } else if (p) {
@@ -197,8 +216,8 @@ void DesktopApp::handle(const SDL_Event& event) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            for (Action a : bindings_.forButton(event.cbutton.button))
-                onAction(a, event.type == SDL_CONTROLLERBUTTONDOWN);
+            onControl(kGamepadControl + event.cbutton.button, bindings_.menuForButton(event.cbutton.button),
+                      bindings_.forButton(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (SDL_GameController* c = SDL_GameControllerFromInstanceID(event.caxis.which)) onControllerAxis(c);
@@ -214,28 +233,27 @@ void DesktopApp::onControllerAxis(SDL_GameController* c) {
     // The triggers are the pedals: right for the throttle, left for the brake.
     auto trigger = [&](SDL_GameControllerAxis axis, bool& was, Action action) {
         const bool now = SDL_GameControllerGetAxis(c, axis) / 32767.0f > kTriggerPressed;
-        if (now != was) onAction(action, now);
+        if (now != was) now ? actions_.press(action) : actions_.release(action);
         was = now;
     };
     trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, rightTrigger_, Action::StickUp);
     trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, leftTrigger_, Action::StickDown);
 }
 
-void DesktopApp::onKey(int scancode, bool down) {
-    for (Action a : bindings_.forKey(scancode)) onAction(a, down);
+void DesktopApp::onControl(int control, const std::vector<Action>& menu, const std::vector<Action>& level, bool down) {
+    for (Action a : level) windowAction(a, down);
+    down ? actions_.controlDown(control, menu, level) : actions_.controlUp(control);
 }
 
-void DesktopApp::onAction(Action action, bool down) {
-    // The window's own actions act on the press.
+void DesktopApp::windowAction(Action action, bool down) {
     switch (action) {
         case Action::Screenshot: screenshotDue_ = screenshotDue_ || down; return;
         case Action::FpsOverlay: showFps_ = down ? !showFps_ : showFps_; return;
         case Action::Fullscreen:
             if (down) window_->setFullscreen(!window_->fullscreen());
             return;
-        default: break;
+        default: return;
     }
-    down ? actions_.press(action) : actions_.release(action);
 }
 
 }  // namespace app

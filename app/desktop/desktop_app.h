@@ -51,8 +51,11 @@ public:
 
 private:
     void draw();
-    void onKey(int scancode, bool down);
-    void onAction(Action action, bool down);
+    /// A key (its scancode) or a gamepad button (kGamepadControl + its code) bound to `menu` and `level`
+    /// actions went down or up.
+    void onControl(int control, const std::vector<Action>& menu, const std::vector<Action>& level, bool down);
+    /// The window's own actions (screenshot, overlay, full screen) act on the press; others are ignored.
+    void windowAction(Action action, bool down);
     void onControllerAxis(_SDL_GameController* controller);
     std::optional<eng::Vec2> toCanvas(float windowX, float windowY) const;
     void saveScreenshot(int width, int height);

@@ -16,10 +16,11 @@ namespace app {
 namespace {
 
 constexpr std::array<std::string_view, kActionCount> kActionNames{
-    "stick_up",    "stick_down", "stick_left", "stick_right", "handbrake", "fire",      "fire_weapon",
-    "next_weapon", "fly",        "hover",      "form_robot",  "form_car",  "form_bike", "form_helicopter",
-    "form_plane",  "next_form",  "pause",      "confirm",     "restart",   "home",      "screenshot",
-    "fps_overlay", "fullscreen"};
+    "stick_up",    "stick_down",  "stick_left", "stick_right", "handbrake",  "fire",           "fire_weapon",
+    "next_weapon", "fly",         "hover",      "form_robot",  "form_car",   "form_bike",      "form_helicopter",
+    "form_plane",  "next_form",   "pause",      "confirm",     "restart",    "home",           "back",
+    "focus_up",    "focus_down",  "focus_left", "focus_right", "focus_next", "focus_previous", "press_focused",
+    "screenshot",  "fps_overlay", "fullscreen"};
 
 using eng::ini::parseBool;
 using eng::ini::parseList;
@@ -97,13 +98,35 @@ DesktopSettings DesktopSettings::defaults() {
               {A::Confirm, {"Return"}},
               {A::Restart, {"R"}},
               {A::Home, {"Backspace"}},
+              {A::Back, {"Escape"}},
+              {A::FocusUp, {"Up", "W"}},
+              {A::FocusDown, {"Down", "S"}},
+              {A::FocusLeft, {"Left", "A"}},
+              {A::FocusRight, {"Right", "D"}},
+              {A::FocusNext, {"Tab"}},
+              {A::FocusPrevious, {"Shift+Tab"}},
+              {A::PressFocused, {"Return"}},
               {A::Screenshot, {"F12"}},
               {A::FpsOverlay, {"F3"}},
               {A::Fullscreen, {"F11"}}};
-    s.gamepad = {{A::Fire, {"a"}},         {A::FireWeapon, {"dpup"}},    {A::NextWeapon, {"dpright"}},
-                 {A::Fly, {"b"}},          {A::Hover, {"leftshoulder"}}, {A::FormRobot, {"x"}},
-                 {A::NextForm, {"y"}},     {A::Pause, {"start"}},        {A::Handbrake, {"rightshoulder"}},
-                 {A::FpsOverlay, {"back"}}};
+    s.gamepad = {{A::Fire, {"a"}},
+                 {A::FireWeapon, {"dpup"}},
+                 {A::NextWeapon, {"dpright"}},
+                 {A::Fly, {"b"}},
+                 {A::Hover, {"leftshoulder"}},
+                 {A::FormRobot, {"x"}},
+                 {A::NextForm, {"y"}},
+                 {A::Pause, {"start"}},
+                 {A::Handbrake, {"rightshoulder"}},
+                 {A::FpsOverlay, {"back"}},
+                 {A::Back, {"b"}},
+                 {A::FocusUp, {"dpup"}},
+                 {A::FocusDown, {"dpdown"}},
+                 {A::FocusLeft, {"dpleft"}},
+                 {A::FocusRight, {"dpright"}},
+                 {A::FocusNext, {"rightshoulder"}},
+                 {A::FocusPrevious, {"leftshoulder"}},
+                 {A::PressFocused, {"a"}}};
     s.buttons = {{A::StickUp, {"press(throttle)"}},
                  {A::StickDown, {"press(brake)"}},
                  {A::StickLeft, {"press(left)"}},
@@ -122,7 +145,8 @@ DesktopSettings DesktopSettings::defaults() {
                  {A::Pause, {"Pasue", "Btn_Resume"}},
                  {A::Confirm, {"StartMission", "Btn_Next", "PlayGame", "GameResume"}},
                  {A::Restart, {"Btn_Restart"}},
-                 {A::Home, {"Btn_Main"}}};
+                 {A::Home, {"Btn_Main"}},
+                 {A::Back, {"OnBtnBack", "ButtonNo", "OnCancel", "ClosePrivacy"}}};
     return s;
 }
 

@@ -36,11 +36,24 @@ enum class Action {
     Confirm,
     Restart,
     Home,
+    /// The menu screens' actions, worked only where no joystick is shown (see ActionInput): the way
+    /// back (the first shown button of its list), the focus moves, and the focused button pressed.
+    Back,
+    FocusUp,
+    FocusDown,
+    FocusLeft,
+    FocusRight,
+    FocusNext,
+    FocusPrevious,
+    PressFocused,
     Screenshot,
     FpsOverlay,
     Fullscreen,
 };
 inline constexpr int kActionCount = static_cast<int>(Action::Fullscreen) + 1;
+
+/// The actions of the menu screens, Back to PressFocused.
+constexpr bool isMenuAction(Action a) { return a >= Action::Back && a <= Action::PressFocused; }
 
 /// The settings file's name for an action ("stick_up", "fire", "form_plane", ...).
 std::string_view actionName(Action action);
@@ -51,7 +64,8 @@ std::string_view actionName(Action action);
 ///     [window]   width, height (pixels), fullscreen, vsync (true | false), frame_cap (frames per
 ///                second when vsync is off or unavailable; 0 for none), fps_overlay
 ///     [audio]    master, music, effects (0 to 1)
-///     [keys]     action = key names, comma-separated (SDL's names: W, Up, Space, Escape, F12, 1, ...)
+///     [keys]     action = key names, comma-separated (SDL's names: W, Up, Space, Escape, F12, 1, ...);
+///                "Shift+" before a name binds the key held with Shift (Shift+Tab)
 ///     [gamepad]  action = controller buttons (a, b, x, y, back, start, leftshoulder, rightshoulder, ...)
 ///     [buttons]  action = on-screen button object names; the first active one is pressed
 ///

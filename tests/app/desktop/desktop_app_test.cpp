@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <stb_image.h>
+
+#include <array>
 
 #include "app/desktop/desktop_app.h"
-#include "input_scene.h"
+#include "app/desktop/focus_highlight.h"
+#include "menu_scene.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -32,10 +36,11 @@ SDL_Event mouse(Uint32 type, int x, int y) {
     return e;
 }
 
-SDL_Event key(Uint32 type, SDL_Scancode code) {
+SDL_Event key(Uint32 type, SDL_Scancode code, Uint16 modifiers = KMOD_NONE) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.scancode = code;
+    e.key.keysym.mod = modifiers;
     return e;
 }
 
@@ -49,14 +54,14 @@ SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id) {
 }
 
 // The game in a real (offscreen) window of a size a test picks: a runtime with its device, a scene
-// with a button "Play" at canvas (100, 100) to (300, 200) and a joystick.
+// with a button "Play" at canvas (100, 100) to (300, 200) and a joystick, or one the test builds.
 struct DesktopAppTest : ::testing::Test {
     test::TempDir data;
     std::unique_ptr<eng::Runtime> runtime;
     Journal* journal = nullptr;
     std::unique_ptr<DesktopApp> app;
 
-    void open(int width, int height) {
+    void open(int width, int height, std::function<void(eng::Scene&)> build = {}) {
         app.reset();  // a window never outlives the runtime it plays
         useHeadlessSdl();
         eng::RuntimeOptions options;
@@ -65,13 +70,15 @@ struct DesktopAppTest : ::testing::Test {
         device.logToFile = false;
         options.device = std::move(device);
         runtime = std::make_unique<eng::Runtime>(std::move(options));
-        runtime->scenes().addScene("Controls", [this](eng::Scene& s) {
-            journal = s.createObject("journal")->addComponent<Journal>();
-            eng::Object* hud = addCanvas(s, "Hud");
-            addButton(s, *journal, "Play", hud, {100, 100}, {200, 100});
-            addButton(s, *journal, "onflymode(true)", hud, {1000, 400});
-            addStick(s, hud, {20, 300}, 200);
-        });
+        if (!build)
+            build = [this](eng::Scene& s) {
+                journal = s.createObject("journal")->addComponent<Journal>();
+                eng::Object* hud = addCanvas(s, "Hud");
+                addButton(s, *journal, "Play", hud, {100, 100}, {200, 100});
+                addButton(s, *journal, "onflymode(true)", hud, {1000, 400});
+                addStick(s, hud, {20, 300}, 200);
+            };
+        runtime->scenes().addScene("Controls", std::move(build));
         DesktopSettings settings = DesktopSettings::defaults();
         settings.width = width;
         settings.height = height;
@@ -137,6 +144,58 @@ TEST_F(DesktopAppTest, KeysWorkTheirButtonsAndTheWindowsOwnKeysAct) {
     for (const auto& entry : std::filesystem::directory_iterator(data.path()))
         if (entry.path().extension() == ".png" && entry.path().filename().string().starts_with("screenshot-")) ++shots;
     EXPECT_EQ(shots, 1) << "F12 saves the frame into the persistent folder";
+}
+
+// The frame as F12 saves it, and the colour of the pixel at canvas point (x, y) in it.
+std::array<int, 3> shotPixel(DesktopApp& app, const std::filesystem::path& folder, int x, int y) {
+    app.handle(key(SDL_KEYDOWN, SDL_SCANCODE_F12));
+    app.handle(key(SDL_KEYUP, SDL_SCANCODE_F12));
+    app.frame(1.0 / 60);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.path().filename().string().starts_with("screenshot-")) continue;
+        int w = 0, h = 0, channels = 0;
+        stbi_uc* pixels = stbi_load(entry.path().c_str(), &w, &h, &channels, 3);
+        std::filesystem::remove(entry.path());  // the next shot in the same second takes the same name
+        if (!pixels) break;
+        const std::size_t at = (static_cast<std::size_t>(h - y) * static_cast<std::size_t>(w) + x) * 3;
+        const std::array<int, 3> rgb{pixels[at], pixels[at + 1], pixels[at + 2]};
+        stbi_image_free(pixels);
+        return rgb;
+    }
+    ADD_FAILURE() << "no screenshot";
+    return {};
+}
+
+TEST_F(DesktopAppTest, OnAMenuTheArrowsDrawTheFocusShiftTabGoesBackAndTheMouseHidesIt) {
+    test::MenuScene menu;
+    open(1280, 720, [&](eng::Scene& s) { menu.build(s); });
+    const std::array<int, 3> outline{static_cast<int>(kFocusOutline.r * 255 + 0.5f),
+                                     static_cast<int>(kFocusOutline.g * 255 + 0.5f),
+                                     static_cast<int>(kFocusOutline.b * 255 + 0.5f)};
+    const auto nearOutline = [&](std::array<int, 3> rgb) {
+        for (std::size_t c = 0; c < 3; ++c)
+            if (std::abs(rgb[c] - outline[c]) > 2) return false;
+        return true;
+    };
+    // A point on the outline above OnBtnBack, which spans canvas (20, 620) to (120, 680).
+    EXPECT_FALSE(nearOutline(shotPixel(*app, data.path(), 70, 682)));
+    app->handle(key(SDL_KEYDOWN, SDL_SCANCODE_DOWN));
+    app->handle(key(SDL_KEYUP, SDL_SCANCODE_DOWN));
+    app->frame(1.0 / 60);
+    EXPECT_TRUE(nearOutline(shotPixel(*app, data.path(), 70, 682))) << "the first arrow focuses the back button";
+    EXPECT_FALSE(nearOutline(shotPixel(*app, data.path(), 70, 690))) << "a 4 pixel outline";
+
+    SDL_Event moved = mouse(SDL_MOUSEMOTION, 640, 360);
+    moved.motion.state = 0;
+    app->handle(moved);
+    EXPECT_FALSE(nearOutline(shotPixel(*app, data.path(), 70, 682))) << "hidden once the mouse moves";
+
+    app->handle(key(SDL_KEYDOWN, SDL_SCANCODE_TAB, KMOD_LSHIFT));
+    app->handle(key(SDL_KEYUP, SDL_SCANCODE_TAB, KMOD_LSHIFT));
+    app->handle(key(SDL_KEYDOWN, SDL_SCANCODE_RETURN));
+    app->handle(key(SDL_KEYUP, SDL_SCANCODE_RETURN));
+    EXPECT_EQ(menu.journal->calls, (Calls{"down OnBtnLevel6", "up OnBtnLevel6", "click OnBtnLevel6"}))
+        << "Shift+Tab from the back button wraps to the last";
 }
 
 TEST_F(DesktopAppTest, ClosingTheWindowOrTheGameQuittingEndsTheLoop) {

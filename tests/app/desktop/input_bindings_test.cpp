@@ -35,5 +35,28 @@ TEST(InputBindingsTest, UnknownNamesAreLoggedAndLeftOutAndOneKeyCanWorkTwoAction
                                                           "Desktop: no gamepad button named \"trigger\" (for fire)"}));
 }
 
+TEST(InputBindingsTest, MenuActionsAreASetOfTheirOwnAndShiftTabIsNotTab) {
+    eng::Log log;
+    eng::LogCapture captured(log);
+    const InputBindings bindings(DesktopSettings::defaults(), log);
+    using Actions = std::vector<Action>;
+    EXPECT_EQ(bindings.menuForKey(SDL_SCANCODE_UP), (Actions{Action::FocusUp}));
+    EXPECT_EQ(bindings.menuForKey(SDL_SCANCODE_ESCAPE), (Actions{Action::Back}));
+    EXPECT_EQ(bindings.forKey(SDL_SCANCODE_ESCAPE), (Actions{Action::Pause}));
+    EXPECT_EQ(bindings.menuForKey(SDL_SCANCODE_TAB), (Actions{Action::FocusNext}));
+    EXPECT_EQ(bindings.menuForKey(SDL_SCANCODE_TAB, true), (Actions{Action::FocusPrevious}));
+    EXPECT_EQ(bindings.forKey(SDL_SCANCODE_TAB, true), (Actions{Action::NextForm}))
+        << "no Shift+ binding: the plain one";
+    EXPECT_EQ(bindings.menuForKey(SDL_SCANCODE_UP, true), (Actions{Action::FocusUp}));
+    EXPECT_EQ(bindings.menuForButton(SDL_CONTROLLER_BUTTON_A), (Actions{Action::PressFocused}));
+    EXPECT_EQ(bindings.forButton(SDL_CONTROLLER_BUTTON_A), (Actions{Action::Fire}));
+
+    DesktopSettings s;
+    s.keys = {{Action::FocusPrevious, {"Shift+Tabulator"}}};
+    const InputBindings bad(s, log);
+    EXPECT_EQ(captured.texts(),
+              (std::vector<std::string>{"Desktop: no key named \"Shift+Tabulator\" (for focus_previous)"}));
+}
+
 }  // namespace
 }  // namespace app

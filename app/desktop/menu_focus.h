@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "app/desktop/focus_geometry.h"
+#include "engine/base/ref.h"
+#include "engine/ui/rect.h"
+
+namespace eng {
+class Button;
+class Scene;
+}  // namespace eng
+
+namespace app {
+
+/// The button the keyboard or gamepad has picked on a menu screen.
+///
+/// Only buttons a finger could press can hold the focus: reachable (a tap at their centre lands on
+/// them) and interactable, so a locked level is passed over. Arrows move it to the nearest such button
+/// that way and stop at the edge; Tab and Shift+Tab go through them in reading order and wrap. When the
+/// focused button stops being focusable (the scene changed, a panel covers it or closed) the focus
+/// goes on to the next focusable button in reading order after where it was, or clears when none is
+/// left. The mouse hides the focus without moving it; the next move shows it again.
+class MenuFocus {
+public:
+    /// The focusable buttons of `scene` in reading order.
+    static std::vector<eng::Button*> focusable(const eng::Scene& scene);
+
+    /// The focused button while it is shown and still focusable in `scene`, else null.
+    eng::Button* shown(const eng::Scene& scene) const;
+
+    /// Moves the focus; with none yet, focuses the first focusable button.
+    void move(const eng::Scene& scene, FocusDirection direction);
+    /// The next (or previous) in reading order, wrapping; with no focus yet, the first (or last).
+    void step(const eng::Scene& scene, bool backwards);
+    /// Once a frame: moves the focus on from a button that has gone.
+    void follow(const eng::Scene& scene);
+    /// The mouse or a finger was used.
+    void hide() { hidden_ = true; }
+    void clear();
+
+private:
+    void focus(eng::Button* button);
+    /// The focused button if it is still among `buttons`.
+    eng::Button* current(const std::vector<eng::Button*>& buttons) const;
+
+    eng::Ref<eng::Button> button_;
+    bool active_ = false;
+    bool hidden_ = false;
+    // Where the focused button was last seen: the focus moves on from there once the button goes.
+    eng::Rect where_;
+};
+
+}  // namespace app
