@@ -33,9 +33,7 @@ constexpr int kMostOpenLevels = 5;
 
 }  // namespace
 
-std::string loadingLabel(float value) {
-    return "<size=35>" + std::to_string(std::lround(value * 100)) + "%</size>";
-}
+std::string loadingLabel(float value) { return "<size=35>" + std::to_string(std::lround(value * 100)) + "%</size>"; }
 
 void MissionLevelSelection::start() {
     eng::Prefs& prefs = runtime().device().prefs();
