@@ -23,7 +23,7 @@ using eng::Object;
 constexpr Color kBackdrop{0.07f, 0.09f, 0.15f, 1};
 constexpr Color kBackdropBand{0.11f, 0.14f, 0.23f, 1};
 constexpr Color kShade{0, 0, 0, 0.6f};
-constexpr Color kLockCover{0.02f, 0.02f, 0.04f, 0.82f};
+constexpr Color kLockCover{0.02f, 0.02f, 0.04f, 0.9f};
 constexpr Color kLockMetal{0.78f, 0.78f, 0.82f, 1};
 constexpr Color kLockKeyhole{0.1f, 0.1f, 0.12f, 1};
 

@@ -21,7 +21,7 @@ inline constexpr eng::Color kGo{0.2f, 0.62f, 0.3f, 1};
 inline constexpr eng::Color kPlain{0.2f, 0.45f, 0.75f, 1};
 inline constexpr eng::Color kLeave{0.45f, 0.45f, 0.5f, 1};
 inline constexpr eng::Color kWarm{0.9f, 0.55f, 0.15f, 1};
-inline constexpr eng::Color kCard{0.05f, 0.07f, 0.11f, 0.95f};
+inline constexpr eng::Color kCard{0.05f, 0.07f, 0.11f, 1};
 inline constexpr eng::Color kGold{1, 0.8f, 0.25f, 1};
 }  // namespace menu_colors
 
