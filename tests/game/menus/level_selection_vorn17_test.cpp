@@ -52,14 +52,14 @@ TEST_P(GroupsOpened, TheStoredCountIsNormalisedAndOpensThatManyButtons) {
     EXPECT_EQ(prefs().getInt("LevelOpen"), c.storedAfter);
     EXPECT_EQ(screen->levelOpen, c.storedAfter);
     EXPECT_EQ(openCount(*screen), c.open);
-    EXPECT_EQ(log->texts(), (Strings{"Levlssss" + std::to_string(c.stored.value_or(0)), std::to_string(c.storedAfter)}));
+    EXPECT_EQ(log->texts(),
+              (Strings{"Levlssss" + std::to_string(c.stored.value_or(0)), std::to_string(c.storedAfter)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelOpen, GroupsOpened,
                          ::testing::Values(OpenCase{"fresh install", std::nullopt, 2, 1, 1},
                                            OpenCase{"minus 2", -2, 2, 1, 1}, OpenCase{"group one", 1, 2, 1, 1},
-                                           OpenCase{"both groups", 2, 2, 2, 2},
-                                           OpenCase{"both finished", 3, 2, 3, 2},
+                                           OpenCase{"both groups", 2, 2, 2, 2}, OpenCase{"both finished", 3, 2, 3, 2},
                                            OpenCase{"both finished with a third button", 3, 3, 3, 3},
                                            OpenCase{"7 stored back as 3", 7, 2, 3, 2}),
                          test::caseNames());

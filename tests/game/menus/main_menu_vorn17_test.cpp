@@ -58,7 +58,8 @@ TEST_P(MainMenuCoins, ShowsTheStoredCoinTotal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, MainMenuCoins,
-                         ::testing::Values(CoinCase{"stored 1234", 1234, "1234"}, CoinCase{"absent", std::nullopt, "0"}),
+                         ::testing::Values(CoinCase{"stored 1234", 1234, "1234"},
+                                           CoinCase{"absent", std::nullopt, "0"}),
                          test::caseNames());
 
 struct PressCase {

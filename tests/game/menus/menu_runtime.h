@@ -108,7 +108,8 @@ protected:
     std::unique_ptr<eng::Runtime> runtime;
     std::unique_ptr<eng::LogCapture> log;  // after the runtime: lets go of its log first
     plat::AnalyticsService* analytics = nullptr;
-    std::shared_ptr<const eng::AudioClip> click = std::make_shared<const eng::AudioClip>(eng::AudioClip{"click", 1, ""});
+    std::shared_ptr<const eng::AudioClip> click =
+        std::make_shared<const eng::AudioClip>(eng::AudioClip{"click", 1, ""});
 
 private:
     std::array<std::function<void(eng::Scene&)>, kSceneNames.size()> contents;

@@ -39,9 +39,8 @@ protected:
             screen.loadCheck = loadCheck;
         };
         if (group == Group::One)
-            return open<MissionOneSelection_Vorn17>(index.value_or(kGroupOne), [&](eng::Scene& s, auto& screen) {
-                wire(s, screen);
-            });
+            return open<MissionOneSelection_Vorn17>(index.value_or(kGroupOne),
+                                                    [&](eng::Scene& s, auto& screen) { wire(s, screen); });
         return open<MissionTwoSelection_Vorn17>(index.value_or(kGroupTwo),
                                                 [&](eng::Scene& s, auto& screen) { wire(s, screen); });
     }
