@@ -38,9 +38,10 @@ std::string loadingLabel(float value) { return "<size=35>" + std::to_string(std:
 void MissionLevelSelection::start() {
     eng::Prefs& prefs = runtime().device().prefs();
     runtime().log().info(group_.startLine + std::to_string(prefs.getInt(group_.progressKey, 0)));
-    // A win of the group's fifth level stores 6; the sixth button never opens.
+    // A win of the group's fifth level stores 6, which comes back as 5: the sixth button never opens.
+    // A stored 5 is written again, as the screen always did.
     if (prefs.getInt(group_.progressKey, 0) < kFewestOpenLevels) prefs.setInt(group_.progressKey, kFewestOpenLevels);
-    if (prefs.getInt(group_.progressKey, 0) > kMostOpenLevels - 1) prefs.setInt(group_.progressKey, kMostOpenLevels);
+    if (prefs.getInt(group_.progressKey, 0) >= kMostOpenLevels) prefs.setInt(group_.progressKey, kMostOpenLevels);
     levelOpen = prefs.getInt(group_.progressKey, 0);
 }
 

@@ -45,7 +45,7 @@ void buildStars(eng::Scene& scene, Object* card, MainMenuScript& panels) {
 }
 
 void buildRatingPanel(eng::Scene& scene, Object* canvas, MainMenuScript& panels) {
-    const MenuPanel rate = menuPanel(scene, canvas, "RateUsPanel", {680, 440}, "RATE US");
+    const MenuPanel rate = menuPanel(scene, canvas, "RateUsPanel", {680, 470}, "RATE US");
     panels.RateUsPanel = rate.panel;
     uiLabel(scene, rate.card, "question", {{0.5f, 1}, {0, -115}, {600, 40}}, 28, "How do you like the game?");
     buildStars(scene, rate.card, panels);

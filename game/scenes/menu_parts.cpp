@@ -101,15 +101,16 @@ MenuPanel menuPanel(eng::Scene& scene, Object* canvas, const std::string& name, 
     return {shade, card};
 }
 
-Object* loadingPanel(eng::Scene& scene, Object* canvas, eng::Slider** bar, eng::Text** percent) {
-    const MenuPanel loading = menuPanel(scene, canvas, "loading", {1280, 720}, "LOADING");
-    if (bar && percent) {
-        Object* track = uiElement(scene, loading.card, "loadingSlider", {{0.5f, 0.5f}, {0, -20}, {800, 44}});
-        *bar = track->addComponent<eng::Slider>();
-        (*bar)->setRange(0, 1);
-        *percent = uiLabel(scene, loading.card, "loadingText", {{0.5f, 0.5f}, {0, -100}, {300, 60}}, 24, "");
-    }
-    return loading.panel;
+MenuPanel loadingPanel(eng::Scene& scene, Object* canvas) {
+    return menuPanel(scene, canvas, "loading",
+                     {eng::RectTransform::kReferenceWidth, eng::RectTransform::kReferenceHeight}, "LOADING");
+}
+
+LoadingBar loadingBar(eng::Scene& scene, Object* card) {
+    auto* bar =
+        uiElement(scene, card, "loadingSlider", {{0.5f, 0.5f}, {0, -20}, {800, 44}})->addComponent<eng::Slider>();
+    bar->setRange(0, 1);
+    return {bar, uiLabel(scene, card, "loadingText", {{0.5f, 0.5f}, {0, -100}, {300, 60}}, 24, "")};
 }
 
 }  // namespace game

@@ -53,9 +53,14 @@ struct MenuPanel {
 MenuPanel menuPanel(eng::Scene& scene, eng::Object* canvas, const std::string& name, eng::Vec2 cardSize,
                     const std::string& title);
 
-/// The loading panel of a selection screen, hidden: a full-screen card with "LOADING", and when `bar`
-/// is given, the bar (range 0 to 1) and its percentage label written to `bar` and `percent`.
-eng::Object* loadingPanel(eng::Scene& scene, eng::Object* canvas, eng::Slider** bar = nullptr,
-                          eng::Text** percent = nullptr);
+/// The loading panel of a selection screen, hidden: a full-screen card titled "LOADING".
+MenuPanel loadingPanel(eng::Scene& scene, eng::Object* canvas);
+
+/// A loading bar (range 0 to 1) with its percentage label below it, on a loading panel's card.
+struct LoadingBar {
+    eng::Slider* bar;
+    eng::Text* percent;
+};
+LoadingBar loadingBar(eng::Scene& scene, eng::Object* card);
 
 }  // namespace game

@@ -32,7 +32,6 @@ constexpr Handler kLevelButtons[] = {
 
 void buildLevelSelection(eng::Scene& scene, MissionLevelSelection& selection, eng::Object* canvas,
                          const std::string& title) {
-    addAdFacade(scene);
     selection.buttonSound = packagedSound(scene, sounds::kClick);
     selection.loadCheck = true;
     menuTitle(scene, canvas, title);
@@ -51,21 +50,23 @@ void buildLevelSelection(eng::Scene& scene, MissionLevelSelection& selection, en
         selection.levelsContent.push_back(&tile->object());
     }
 
-    eng::Slider* bar = nullptr;
-    eng::Text* percent = nullptr;
-    selection.loading = loadingPanel(scene, canvas, &bar, &percent);
-    selection.loadingSlider = bar;
-    selection.loadingText = percent;
+    const MenuPanel loading = loadingPanel(scene, canvas);
+    const LoadingBar bar = loadingBar(scene, loading.card);
+    selection.loading = loading.panel;
+    selection.loadingSlider = bar.bar;
+    selection.loadingText = bar.percent;
 }
 
 }  // namespace
 
 void buildMissionOneScene(eng::Scene& scene) {
+    addAdFacade(scene);
     eng::Object* canvas = menuCanvas(scene, "MissionOne");
     buildLevelSelection(scene, *canvas->addComponent<MissionOneSelection_Vorn17>(), canvas, "MISSION 1 LEVELS");
 }
 
 void buildMissionTwoScene(eng::Scene& scene) {
+    addAdFacade(scene);
     eng::Object* canvas = menuCanvas(scene, "MissionTwo");
     buildLevelSelection(scene, *canvas->addComponent<MissionTwoSelection_Vorn17>(), canvas, "MISSION 2 LEVELS");
 }

@@ -41,7 +41,7 @@ void buildMissionSelectionScene(eng::Scene& scene) {
         slideIn(&tile->object(), place, "y", kRise, kFirstDelay + kDelayStep * static_cast<float>(group));
         selection->levelsContent.push_back(&tile->object());
     }
-    selection->loading = loadingPanel(scene, canvas);
+    selection->loading = loadingPanel(scene, canvas).panel;
 }
 
 }  // namespace game
