@@ -130,6 +130,14 @@ TEST_F(MenuScene, TheMainMenuHoldsItsButtonsAndHidesItsPanels) {
         EXPECT_FALSE(anyNamed(panel)->activeSelf()) << panel;
 }
 
+TEST_F(MenuScene, TheRatingPanelsSubmitButtonClosesThePanel) {
+    open(game::kMainMenuScene);
+    find("RateUs")->getComponent<eng::Button>()->click();
+    find("ActivateStars(4)")->getComponent<eng::Button>()->click();
+    ASSERT_TRUE(find("rateUsLink")->getComponent<eng::Button>()->click());
+    EXPECT_FALSE(anyNamed("RateUsPanel")->activeSelf());
+}
+
 TEST_F(MenuScene, TheGroupButtonsNameTheLevelSelectionScenes) {
     open(game::kMissionSelectionScene);
     auto* screen = find("MissionSelection")->getComponent<LevelSelection_Vorn17>();
