@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/object.h"
+#include "engine/media/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -83,9 +84,18 @@ void buildMoreAppsPanel(eng::Scene& scene, Object* canvas, MainMenuScript& panel
 
 }  // namespace
 
-void buildMainMenuPanels(eng::Scene& scene, Object* canvas, MainMenuScript& panels) {
+void addClick(eng::Button& button, Object* canvas, const std::shared_ptr<const eng::AudioClip>& click) {
+    button.onClick.addListener([source = eng::Ref<eng::AudioSource>(canvas->getComponent<eng::AudioSource>()), click] {
+        if (source && click) source->playOneShot(click);
+    });
+}
+
+void buildMainMenuPanels(eng::Scene& scene, Object* canvas, MainMenuScript& panels,
+                         const std::shared_ptr<const eng::AudioClip>& click) {
     buildRatingPanel(scene, canvas, panels);
     buildMoreAppsPanel(scene, canvas, panels);
+    for (Object* panel : {panels.RateUsPanel.get(), panels.MoreAppsPanel.get()})
+        for (eng::Button* button : panel->getComponentsInChildren<eng::Button>(true)) addClick(*button, canvas, click);
 }
 
 }  // namespace game

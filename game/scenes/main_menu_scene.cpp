@@ -65,7 +65,8 @@ void buildExitDialog(eng::Scene& scene, Object* canvas, MainMenu_Vorn17& menu) {
         ->onClick.bind(&menu, &MainMenu_Vorn17::ButtonNo);
 }
 
-void buildSideButtons(eng::Scene& scene, Object* canvas, MainMenuScript& panels, float delay) {
+void buildSideButtons(eng::Scene& scene, Object* canvas, MainMenuScript& panels,
+                      const std::shared_ptr<const eng::AudioClip>& click, float delay) {
     struct Side {
         const char* name;
         const char* caption;
@@ -77,6 +78,7 @@ void buildSideButtons(eng::Scene& scene, Object* canvas, MainMenuScript& panels,
         const UiPlace place{{1, 0.5f}, {-160, side.y}, {250, 76}};
         eng::Button* button = uiButton(scene, canvas, side.name, place, menu_colors::kWarm, side.caption, 28);
         button->onClick.bind(&panels, side.handler);
+        addClick(*button, canvas, click);
         slideIn(&button->object(), place, "x", kSideSlide, delay);
         delay += kDelayStep;
     }
@@ -111,9 +113,9 @@ void buildMainMenuScene(eng::Scene& scene) {
     }
 
     auto* panels = canvas->addComponent<MainMenuScript>();
-    buildSideButtons(scene, canvas, *panels, delay);
+    buildSideButtons(scene, canvas, *panels, menu->buttonSound, delay);
     buildExitDialog(scene, canvas, *menu);
-    buildMainMenuPanels(scene, canvas, *panels);
+    buildMainMenuPanels(scene, canvas, *panels, menu->buttonSound);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/scenes/mission_selection_scene.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/object.h"
@@ -30,9 +31,10 @@ void buildMissionSelectionScene(eng::Scene& scene) {
     menuTitle(scene, canvas, "SELECT MISSION");
     menuBackButton(scene, canvas)->onClick.bind(selection, &LevelSelection_Vorn17::OnBtnBack);
 
+    // Group one at the left, group two at the right.
     const char* groups[] = {kMissionOneScene, kMissionTwoScene};
-    for (int group = 0; group < 2; ++group) {
-        const float x = (group == 0 ? -1 : 1) * (kTileWidth + kTileGap) / 2;
+    for (std::size_t group = 0; group < std::size(groups); ++group) {
+        const float x = (static_cast<float>(group) - 0.5f) * (kTileWidth + kTileGap);
         const UiPlace place{{0.5f, 0.5f}, {x, -30}, {kTileWidth, kTileHeight}};
         const std::string sceneName = groups[group];
         eng::Button* tile = lockedTile(scene, canvas, "ChangeScene(" + sceneName + ")", place, menu_colors::kPlain,
