@@ -82,7 +82,4 @@ private:
     const MissionGroup& group_;
 };
 
-/// The percentage label of a loading bar at `value` (0 to 1): "<size=35>N%</size>", N the whole percent.
-std::string loadingLabel(float value);
-
 }  // namespace game
