@@ -26,8 +26,9 @@ void PrivacyTextGetter::onloadprivacycontent() {
     imagePath = *splash;
     game::loadPrivacyText(*this, folder.onAndroid(), filePath,
                           [](std::string plain) { privacy_Content = std::move(plain); });
-    startRoutine(game::loadPanelImage(runtime(), imagePath, G_loadingsplash,
-                                      [this](const std::shared_ptr<const eng::Sprite>& sprite) { tempaddsprite = sprite; }));
+    startRoutine(
+        game::loadPanelImage(runtime(), imagePath, G_loadingsplash,
+                             [this](const std::shared_ptr<const eng::Sprite>& sprite) { tempaddsprite = sprite; }));
 }
 
 void PrivacyTextGetter::remapReferences(eng::ReferenceRemap& remap) { remap(G_loadingsplash); }

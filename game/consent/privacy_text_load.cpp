@@ -64,8 +64,9 @@ std::string decipherPrivacyText(std::string_view cipherText, eng::Log& log) {
     std::optional<std::string> plain =
         EncryptStringSample::StringCipher::tryDecrypt(cipherText, AGameUtils::Cipher_Passwords.reveal());
     if (!plain) {
-        log.error("The privacy text does not decipher with the game's pass phrase ([cipher] pass_phrase); "
-                  "no privacy text is shown");
+        log.error(
+            "The privacy text does not decipher with the game's pass phrase ([cipher] pass_phrase); "
+            "no privacy text is shown");
         return {};
     }
     return std::move(*plain);

@@ -51,7 +51,8 @@ Object* consentPage(eng::Scene& scene, Object* canvas, const std::string& name, 
     Object* page = picturePanel(scene, canvas, name);
     page->getComponent<eng::Image>()->setEnabled(false);
     pictureButton(scene, page, checkBoxHandlerName, kCheckBoxRow, controller, checkBoxHandler);
-    pictureButton(scene, page, "On_consentokbutton", kOkButton, controller, &AdsConsentFirstController::On_consentokbutton);
+    pictureButton(scene, page, "On_consentokbutton", kOkButton, controller,
+                  &AdsConsentFirstController::On_consentokbutton);
     uiElement(scene, page, "OpenPrivacy", kPrivacyLink)
         ->addComponent<eng::Button>()
         ->onClick.bind(&privacy, &PrivacyPanelSwitch::OpenPrivacy);
@@ -74,10 +75,12 @@ void buildFirstRunScene(eng::Scene& scene) {
     auto* privacy = canvas->addComponent<PrivacyPanelSwitch>();
 
     controller->UserSplash = picturePanel(scene, canvas, "UserSplash");
-    controller->consentad_untickpanel = consentPage(scene, canvas, "consentad_untickpanel", *controller,
-                                                    "On_tickbutton", &AdsConsentFirstController::On_tickbutton, *privacy);
-    controller->consenttad_tickpanel = consentPage(scene, canvas, "consenttad_tickpanel", *controller,
-                                                   "On_Untickbutton", &AdsConsentFirstController::On_Untickbutton, *privacy);
+    controller->consentad_untickpanel =
+        consentPage(scene, canvas, "consentad_untickpanel", *controller, "On_tickbutton",
+                    &AdsConsentFirstController::On_tickbutton, *privacy);
+    controller->consenttad_tickpanel =
+        consentPage(scene, canvas, "consenttad_tickpanel", *controller, "On_Untickbutton",
+                    &AdsConsentFirstController::On_Untickbutton, *privacy);
     // Last, so the card lies over the pages.
     buildPrivacyCard(scene, canvas, *privacy, *privacyText);
 }

@@ -59,7 +59,8 @@ Object* buildPrivacyCard(eng::Scene& scene, Object* parent, PrivacyPanelSwitch& 
     text.privacyUI.push_back(label);
 
     toggle.panel = panel;
-    rowButton(scene, card, "ClosePrivacy", 1, kClose, "CLOSE")->onClick.bind(&toggle, &PrivacyPanelSwitch::ClosePrivacy);
+    rowButton(scene, card, "ClosePrivacy", 1, kClose, "CLOSE")
+        ->onClick.bind(&toggle, &PrivacyPanelSwitch::ClosePrivacy);
     panel->setActive(false);
     return panel;
 }
@@ -69,9 +70,8 @@ Object* buildPrivacyPanel(eng::Scene& scene, Object* canvas) {
     auto* text = holder->addComponent<Privacy_PolicyUIText>();
     auto* toggle = holder->addComponent<PrivacyPanelSwitch>();
 
-    const UiPlace opener{{0, 0},
-                         {kOpenerMargin + kOpenerWidth / 2, kOpenerMargin + kOpenerHeight / 2},
-                         {kOpenerWidth, kOpenerHeight}};
+    const UiPlace opener{
+        {0, 0}, {kOpenerMargin + kOpenerWidth / 2, kOpenerMargin + kOpenerHeight / 2}, {kOpenerWidth, kOpenerHeight}};
     uiButton(scene, holder, "OpenPrivacy", opener, kOpener, "PRIVACY", 24)
         ->onClick.bind(toggle, &PrivacyPanelSwitch::OpenPrivacy);
 
