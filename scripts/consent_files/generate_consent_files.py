@@ -115,7 +115,7 @@ def consent_page(ticked):
                       "#ffffff")
     arguments += text(CHECK_TEXT_X, CHECK_TEXT_Y + 38, "Tap the box to tick or untick it.", 22, "#9fb4c8")
     arguments += text(LINK_X, LINK_Y - 18, "Read the privacy policy", 30, "#7cc4ff")
-    arguments += draw("line %d,%d %d,%d" % (LINK_X, LINK_Y + 20, LINK_X + 356, LINK_Y + 20), stroke="#7cc4ff", width=2)
+    arguments += draw("line %d,%d %d,%d" % (LINK_X, LINK_Y + 20, LINK_X + 356, LINK_Y + 20), stroke="#7cc4ff", width=4)
 
     arguments += draw("roundrectangle %d,%d %d,%d 16,16" % OK_BUTTON, fill="#34a853")
     ok_x = (OK_BUTTON[0] + OK_BUTTON[2]) // 2 - WIDTH // 2

@@ -139,11 +139,11 @@ TEST_P(ConsentPicturePaths, ArePackagedFolderThenGameIdThenFileName) {
     EXPECT_TRUE(untickedPage()->activeSelf()) << "either way the picture is found";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Platforms, ConsentPicturePaths,
-    ::testing::Values(PlatformPaths{"android uses the path", eng::Platform::Android, ""},
-                      PlatformPaths{"other platforms use a file URL", eng::Platform::Desktop, "file:///"}),
-    test::caseNames());
+INSTANTIATE_TEST_SUITE_P(Platforms, ConsentPicturePaths,
+                         ::testing::Values(PlatformPaths{"android uses the path", eng::Platform::Android, ""},
+                                           PlatformPaths{"other platforms use a file URL", eng::Platform::Desktop,
+                                                         "file:///"}),
+                         test::caseNames());
 
 // A shipped picture that is missing or unreadable: the line says so, the panel keeps its authored look
 // and the consent flow goes on.
@@ -182,12 +182,12 @@ TEST_P(ConsentBadPicture, IsLoggedAndLeavesItsPanelAsAuthored) {
     EXPECT_EQ(sceneIndex(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, ConsentBadPicture,
-    ::testing::Values(BadPicture{"missing unticked page", "ConsentS1.jpg", nullptr, "Cannot read"},
-                      BadPicture{"unticked page not a picture", "ConsentS1.jpg", "<html>not here</html>", "/"},
-                      BadPicture{"missing splash", "UserSplash.jpg", nullptr, "Cannot read"}),
-    test::caseNames());
+INSTANTIATE_TEST_SUITE_P(Faults, ConsentBadPicture,
+                         ::testing::Values(BadPicture{"missing unticked page", "ConsentS1.jpg", nullptr, "Cannot read"},
+                                           BadPicture{"unticked page not a picture", "ConsentS1.jpg",
+                                                      "<html>not here</html>", "/"},
+                                           BadPicture{"missing splash", "UserSplash.jpg", nullptr, "Cannot read"}),
+                         test::caseNames());
 
 TEST_F(ConsentFirstRun, WithoutAnAdFacadeTheSplashLogsTheMissingBannerAndStillLeads) {
     withAdFacade = false;

@@ -21,17 +21,18 @@ TEST_P(ConsentGameIds, AreTakenOnlyWhenEveryPathStaysInThePackagedFolder) {
     EXPECT_EQ(game::ConsentFolder::staysInside(GetParam().gameId), GetParam().staysInside);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ConsentGameIds,
-    ::testing::Values(GameIdCase{"sub folder", "vorn17/", true}, GameIdCase{"none", "", true},
-                      GameIdCase{"name prefix", "vorn17", true}, GameIdCase{"nested", "maker/vorn17/", true},
-                      GameIdCase{"dots inside a name", "..vorn17../", true},
-                      GameIdCase{"parent", "../", false}, GameIdCase{"bare parent", "..", false},
-                      GameIdCase{"parent after a folder", "vorn17/../../", false},
-                      GameIdCase{"ends in parent", "vorn17/..", false}, GameIdCase{"absolute", "/etc/", false},
-                      GameIdCase{"new line", "vorn17/\nfake line", false},
-                      GameIdCase{"nul", std::string("vorn17\0/", 8), false}),
-    test::caseNames());
+INSTANTIATE_TEST_SUITE_P(Values, ConsentGameIds,
+                         ::testing::Values(GameIdCase{"sub folder", "vorn17/", true}, GameIdCase{"none", "", true},
+                                           GameIdCase{"name prefix", "vorn17", true},
+                                           GameIdCase{"nested", "maker/vorn17/", true},
+                                           GameIdCase{"dots inside a name", "..vorn17../", true},
+                                           GameIdCase{"parent", "../", false}, GameIdCase{"bare parent", "..", false},
+                                           GameIdCase{"parent after a folder", "vorn17/../../", false},
+                                           GameIdCase{"ends in parent", "vorn17/..", false},
+                                           GameIdCase{"absolute", "/etc/", false},
+                                           GameIdCase{"new line", "vorn17/\nfake line", false},
+                                           GameIdCase{"nul", std::string("vorn17\0/", 8), false}),
+                         test::caseNames());
 
 // A stored GameId that leads out of the packaged folder: one line for the run, nothing requested, no
 // page shown, and the consent buttons still work.

@@ -73,7 +73,8 @@ TEST_P(PrivacyTextFault, WritesOneLineShowsNoCipherTextAndLeavesTheConsentFlowWo
     if (c.missing) {
         std::filesystem::remove(gameFile("UserContent.txt"));
     } else {
-        test::writeFile(gameFile("UserContent.txt"), EncryptStringSample::StringCipher::Encrypt("text", "WrongPass1234567"));
+        test::writeFile(gameFile("UserContent.txt"),
+                        EncryptStringSample::StringCipher::Encrypt("text", "WrongPass1234567"));
     }
     start(std::nullopt, c.platform);
     runtime->step();
