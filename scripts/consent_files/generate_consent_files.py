@@ -6,9 +6,10 @@
 UserSplash.jpg (the splash), ConsentS1.jpg and ConsentS2.jpg (the consent page with its check box
 unticked and ticked) are drawn with ImageMagick's `convert` at the 1280 x 720 canvas size, in the
 DejaVu font of fonts-dejavu-core. UserContent.txt is privacy_notice.txt (beside this script) enciphered
-with vorn17-cipher under the pass phrase of assets/vorn17.ini ([cipher] pass_phrase); it changes on
-every run, since every encipherment draws a fresh salt. `make consent-files` builds the tool and runs
-this.
+with vorn17-cipher under the pass phrase of assets/vorn17.ini ([cipher] pass_phrase), when the file
+there does not already decipher to it (every encipherment draws a fresh salt, so the file would change
+on every run). The pictures come out the same bytes every time. `make consent-files` builds the tool
+and runs this.
 
 The consent pages draw the check box, the privacy link and OK where the first-run scene puts its
 see-through buttons (kCheckBoxRow, kPrivacyLink and kOkButton in game/scenes/first_run_scene.cpp):
@@ -134,8 +135,15 @@ def encipher(cipher):
     target = os.path.join(OUT, "UserContent.txt")
     # The pass phrase goes through the environment: other users can read a command line.
     env = dict(os.environ, VORN17_CONSENT_PASS=pass_phrase())
-    subprocess.run([cipher, "encrypt", "-i", source, "-o", target, "--pass-env", "VORN17_CONSENT_PASS"], env=env,
-                   check=True)
+    key = ["--pass-env", "VORN17_CONSENT_PASS"]
+    # Every encipherment draws a fresh salt: a notice that has not changed keeps its file as it is.
+    if os.path.exists(target):
+        shipped = subprocess.run([cipher, "decrypt", "-i", target, *key], env=env, capture_output=True)
+        with open(source, "rb") as notice:
+            if shipped.returncode == 0 and shipped.stdout == notice.read():
+                print("kept", os.path.relpath(target, ROOT), "(the notice is unchanged)")
+                return
+    subprocess.run([cipher, "encrypt", "-i", source, "-o", target, *key], env=env, check=True)
     print("wrote", os.path.relpath(target, ROOT))
 
 
