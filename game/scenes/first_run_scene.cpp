@@ -30,12 +30,11 @@ constexpr UiPlace kCheckBoxRow{{0, 0}, {570, 248}, {860, 90}};
 constexpr UiPlace kPrivacyLink{{0, 0}, {355, 147}, {430, 56}};
 constexpr UiPlace kOkButton{{0, 0}, {1090, 80}, {230, 100}};
 
-// Until its picture arrives the splash is a dark screen, not the empty canvas.
-const eng::Color kSplashFill{0.02f, 0.03f, 0.06f, 1};
-
+// A full-screen picture panel: its image stays off until its picture is on it (the image's colour tints
+// the picture, so it is left white).
 Object* picturePanel(eng::Scene& scene, Object* canvas, const std::string& name) {
     Object* panel = uiGroup(scene, canvas, name);
-    panel->addComponent<eng::Image>()->color = kSplashFill;
+    panel->addComponent<eng::Image>()->setEnabled(false);
     return panel;
 }
 
@@ -45,11 +44,10 @@ void pictureButton(eng::Scene& scene, Object* page, const std::string& name, con
     uiElement(scene, page, name, place)->addComponent<eng::Button>()->onClick.bind(&controller, handler);
 }
 
-// A consent page: hidden, its image off until its picture is on it.
+// A consent page, hidden.
 Object* consentPage(eng::Scene& scene, Object* canvas, const std::string& name, AdsConsentFirstController& controller,
                     const char* checkBoxHandlerName, PageHandler checkBoxHandler, PrivacyPanelSwitch& privacy) {
     Object* page = picturePanel(scene, canvas, name);
-    page->getComponent<eng::Image>()->setEnabled(false);
     pictureButton(scene, page, checkBoxHandlerName, kCheckBoxRow, controller, checkBoxHandler);
     pictureButton(scene, page, "On_consentokbutton", kOkButton, controller,
                   &AdsConsentFirstController::On_consentokbutton);

@@ -21,7 +21,7 @@ using eng::Color;
 using eng::Object;
 
 const Color kShade{0, 0, 0, 0.55f};
-const Color kCard{0.05f, 0.07f, 0.11f, 0.96f};
+const Color kCard{0.05f, 0.07f, 0.11f, 1};
 const Color kTitle{1, 0.8f, 0.3f, 1};
 const Color kText{0.9f, 0.92f, 0.95f, 1};
 const Color kAccept{0.2f, 0.62f, 0.3f, 1};

@@ -100,10 +100,12 @@ TEST_P(FirstRunButtons, SitOverWhatThePicturesDraw) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, FirstRunButtons,
     ::testing::Values(
-        DrawnControl{"ok on the unticked page", "consentad_untickpanel", "On_consentokbutton", {1005, 60}, {52, 168, 83, 255}},
+        DrawnControl{
+            "ok on the unticked page", "consentad_untickpanel", "On_consentokbutton", {1005, 60}, {52, 168, 83, 255}},
         DrawnControl{"empty check box", "consentad_untickpanel", "On_tickbutton", {182, 248}, {10, 19, 34, 255}},
         DrawnControl{"ticked check box", "consenttad_tickpanel", "On_Untickbutton", {205, 225}, {52, 168, 83, 255}},
-        DrawnControl{"ok on the ticked page", "consenttad_tickpanel", "On_consentokbutton", {1005, 60}, {52, 168, 83, 255}},
+        DrawnControl{
+            "ok on the ticked page", "consenttad_tickpanel", "On_consentokbutton", {1005, 60}, {52, 168, 83, 255}},
         DrawnControl{"privacy link", "consentad_untickpanel", "OpenPrivacy", {300, 125}, {124, 196, 255, 255}}),
     test::caseNames());
 
