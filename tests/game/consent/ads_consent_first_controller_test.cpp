@@ -71,6 +71,7 @@ TEST_P(ConsentOk, StoresConsentAtOnceAndOpensTheMainMenuAfterSixSecondsOfSplash)
     EXPECT_FALSE(untickedPage()->activeSelf());
     EXPECT_FALSE(tickedPage()->activeSelf());
     EXPECT_EQ(bannerRequests(0), 1);
+    EXPECT_NE(runtime->activeScene()->find("HouseAdBanner"), nullptr);
 
     runtime->step(kSplashFrames);
     EXPECT_EQ(sceneIndex(), 0) << "still the splash after 6 s less a frame";
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(EitherPage, ConsentOk,
 TEST_F(ConsentFirstRun, AReturningUserSeesOnlyTheSplashWithItsBannerForSixSeconds) {
     start(1);
     EXPECT_EQ(bannerRequests(0), 1);
+    EXPECT_NE(runtime->activeScene()->find("HouseAdBanner"), nullptr) << "the facade's start did not hide it again";
     for (int frame = 0; frame < kSplashFrames && sceneIndex() == 0; ++frame) {
         ASSERT_FALSE(untickedPage()->activeSelf()) << "frame " << frame;
         ASSERT_FALSE(tickedPage()->activeSelf()) << "frame " << frame;

@@ -26,10 +26,9 @@
 
 namespace test {
 
-/// The source tree's folder of the maker's files for this game, and the plain text its privacy file
-/// is made from.
-inline std::filesystem::path shippedGameFolder() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../assets/vorn17";
+/// The source tree's packaged folder, and the plain text its privacy file is made from.
+inline std::filesystem::path shippedAssets() {
+    return std::filesystem::path(__FILE__).parent_path() / "../../../assets";
 }
 inline std::filesystem::path privacyNoticeSource() {
     return std::filesystem::path(__FILE__).parent_path() / "../../../scripts/consent_files/privacy_notice.txt";
@@ -40,13 +39,14 @@ inline constexpr const char* kSamplePassPhrase = "Vorn17SamplePass";
 inline constexpr const char* kAuthoredLabel = "(privacy text)";
 
 /// Runs of the game on one data folder and a packaged folder of its own holding a copy of the shipped
-/// consent files under "vorn17/", so a case can take one away or spoil it. The build list holds a first
-/// scene made as the game's is (build index 0: the ad facade, `GameId`, the consent controller over the
-/// splash and the two pages, a privacy label) and a "Menu" (build index 1) with a privacy label.
+/// consent files under "vorn17/" (and the ad placements), so a case can take one away or spoil it. The build list holds
+/// a first scene made as the game's is (build index 0: the ad facade, `GameId`, the consent controller over the splash
+/// and the two pages, a privacy label) and a "Menu" (build index 1) with a privacy label.
 class ConsentWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::copy(shippedGameFolder(), assets.path() / "vorn17");
+        std::filesystem::copy(shippedAssets() / "vorn17", assets.path() / "vorn17");
+        std::filesystem::copy(shippedAssets() / "ads", assets.path() / "ads");
         eng::resetStatics();
         AGameUtils::Cipher_Passwords = eng::Secret(kSamplePassPhrase);
     }
