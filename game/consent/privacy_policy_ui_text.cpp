@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/object.h"
 #include "engine/core/reference_remap.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -45,10 +46,26 @@ void Privacy_PolicyUIText::onloadprivacycontent() {
     const std::optional<std::string> path = folder.path(game::ConsentFolder::kPrivacyText);
     if (!path) return;
     filePath = *path;
-    game::loadPrivacyText(*this, folder.onAndroid(), filePath, [this](std::string text) {
-        result = std::move(text);
+    loading_ = true;
+    game::loadPrivacyText(*this, folder.onAndroid(), filePath, [this](std::optional<std::string> text) {
+        loading_ = false;
+        if (!text) return;
+        result = std::move(*text);
         loadtext_to_ui();
     });
+}
+
+void Privacy_PolicyUIText::onDisable() {
+    // Switched off on an object that stays active, its routine goes on; hidden, it ends.
+    if (!object().activeInHierarchy()) abandonLoad();
+}
+
+void Privacy_PolicyUIText::onDestroy() { abandonLoad(); }
+
+void Privacy_PolicyUIText::abandonLoad() {
+    if (!loading_) return;
+    loading_ = false;
+    check = false;
 }
 
 void Privacy_PolicyUIText::loadtext_to_ui() {

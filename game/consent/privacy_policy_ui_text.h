@@ -15,7 +15,8 @@ class Text;
 ///
 /// In the first scene (build index 0) the text is only wanted while the consent pages are, that is
 /// while "ConsentAd" is 0. Two of these that start in one scene before the text has arrived share the
-/// one load, and only the one that started it is filled when it arrives.
+/// one load, and only the one that started it is filled when it arrives. One whose object goes (or is
+/// hidden) before its text arrives gives the load up, and the next one of the run loads it again.
 class Privacy_PolicyUIText : public eng::Component {
 public:
     /// The labels that show the text.
@@ -41,4 +42,13 @@ public:
 
 protected:
     void start() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    /// The load's routine ends with the object: `check` is taken back so the text is not lost for the run.
+    void abandonLoad();
+
+    /// This one's load is on its way (on Android it takes a frame or more).
+    bool loading_ = false;
 };

@@ -24,8 +24,9 @@ void PrivacyTextGetter::onloadprivacycontent() {
     if (!text || !splash) return;
     filePath = *text;
     imagePath = *splash;
-    game::loadPrivacyText(*this, folder.onAndroid(), filePath,
-                          [](std::string plain) { privacy_Content = std::move(plain); });
+    game::loadPrivacyText(*this, folder.onAndroid(), filePath, [](std::optional<std::string> plain) {
+        if (plain) privacy_Content = std::move(*plain);
+    });
     startRoutine(
         game::loadPanelImage(runtime(), imagePath, G_loadingsplash,
                              [this](const std::shared_ptr<const eng::Sprite>& sprite) { tempaddsprite = sprite; }));

@@ -24,6 +24,7 @@ eng::Routine requestPrivacyText(eng::Runtime& runtime, std::string path, Privacy
     co_await eng::until(*request);
     if (!request->succeeded()) {
         logFileNotFound(runtime.log(), request->error());
+        arrived(std::nullopt);
         co_return;
     }
     arrived(decipherPrivacyText(request->text(), runtime.log()));
@@ -57,6 +58,8 @@ void loadPrivacyText(eng::Component& owner, bool onAndroid, const std::string& p
         owner.startRoutine(requestPrivacyText(owner.runtime(), path, std::move(arrived)));
     } else if (std::optional<std::string> cipherText = readWholeFile(path, owner.runtime().log())) {
         arrived(decipherPrivacyText(*cipherText, owner.runtime().log()));
+    } else {
+        arrived(std::nullopt);
     }
 }
 

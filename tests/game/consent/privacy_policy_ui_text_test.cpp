@@ -58,6 +58,26 @@ TEST_F(PrivacyText, IsReadOnceARunAndShownFromMemoryInLaterScenes) {
     EXPECT_EQ(privacyLabelText(), test::kAuthoredLabel);
 }
 
+TEST_F(PrivacyText, ASceneThatEndsBeforeItsTextArrivesLeavesTheLoadToTheNext) {
+    start();  // on Android the text is requested, and arrives in the next frame's routines
+    runtime->scenes().loadScene("Menu");
+    runtime->step(2);
+    EXPECT_EQ(privacyLabelText(), test::readFile(test::privacyNoticeSource()));
+    EXPECT_EQ(requestsFor("UserContent.txt"), 2);
+}
+
+TEST_F(PrivacyText, AFileThatCannotBeReadIsStillOnlyAskedForOnceARun) {
+    begin();
+    runtime->device().prefs().setString("GameId", gameid);
+    std::filesystem::remove(gameFile("UserContent.txt"));
+    runtime->scenes().loadScene("Menu");
+    runtime->step(2);
+    runtime->scenes().loadScene("Menu");
+    runtime->step(2);
+    EXPECT_EQ(requestsFor("UserContent.txt"), 1);
+    EXPECT_EQ(linesWith("filenotfound").size(), 1u);
+}
+
 // A privacy file that is missing or does not decipher, on either platform's way of reading it.
 struct BadText {
     const char* name;
