@@ -36,6 +36,9 @@ constexpr float kTextWidth = kCardWidth - 80, kTextHeight = 440;
 constexpr int kTextSize = 19;
 constexpr float kButtonWidth = 220, kButtonHeight = 60, kButtonGap = 30, kButtonRowY = 50;
 constexpr float kOpenerWidth = 200, kOpenerHeight = 60, kOpenerMargin = 16;
+// The menus show a banner along the bottom of the screen (up to 90 pixels high on phones); the opener
+// stands in the corner just above it, where a finger can still reach it.
+constexpr float kBannerRoom = 90;
 
 // A button of the card's bottom row, `slot` places from the middle (negative: to the left).
 eng::Button* rowButton(eng::Scene& scene, Object* card, const std::string& name, float slot, Color color,
@@ -70,8 +73,9 @@ Object* buildPrivacyPanel(eng::Scene& scene, Object* canvas) {
     auto* text = holder->addComponent<Privacy_PolicyUIText>();
     auto* toggle = holder->addComponent<PrivacyPanelSwitch>();
 
-    const UiPlace opener{
-        {0, 0}, {kOpenerMargin + kOpenerWidth / 2, kOpenerMargin + kOpenerHeight / 2}, {kOpenerWidth, kOpenerHeight}};
+    const UiPlace opener{{0, 0},
+                         {kOpenerMargin + kOpenerWidth / 2, kBannerRoom + kOpenerMargin + kOpenerHeight / 2},
+                         {kOpenerWidth, kOpenerHeight}};
     uiButton(scene, holder, "OpenPrivacy", opener, kOpener, "PRIVACY", 24)
         ->onClick.bind(toggle, &PrivacyPanelSwitch::OpenPrivacy);
 

@@ -11,9 +11,9 @@ class Privacy_PolicyUIText;
 
 namespace game {
 
-/// The privacy text's panel for a screen of the game (the main menu): a PRIVACY button of 200 x 60 at
-/// the bottom-left corner of `canvas` (`OpenPrivacy`) opens a hidden card with the deciphered privacy
-/// text, WITHDRAW (`On_withdraw`: "ConsentAd" = 0, so the next start asks again), ACCEPT
+/// The privacy text's panel for a screen of the game (the main menu): a PRIVACY button of 200 x 60 in
+/// the bottom-left corner of `canvas`, above a banner's strip (`OpenPrivacy`), opens a hidden card with the deciphered
+/// privacy text, WITHDRAW (`On_withdraw`: "ConsentAd" = 0, so the next start asks again), ACCEPT
 /// (`On_consentokMainbutton`: "ConsentAd" = 1) and CLOSE (`ClosePrivacy`).
 ///
 /// The consent buttons go to a disabled `AdsConsentFirstController` on the panel, so the first scene's

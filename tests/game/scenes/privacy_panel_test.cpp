@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/consent/ads_consent_first_controller.h"
+#include "platform/ads_mediation/house_ads.h"
 
 namespace {
 
@@ -33,12 +34,13 @@ protected:
     eng::Object* panel = nullptr;
 };
 
-TEST_F(PrivacyPanel, OffersAPrivacyButtonAtTheBottomLeftAndKeepsTheCardHidden) {
+TEST_F(PrivacyPanel, OffersAPrivacyButtonAtTheBottomLeftAboveTheBannerAndKeepsTheCardHidden) {
     eng::Object* opener = find("OpenPrivacy");
     ASSERT_NE(opener, nullptr);
     const eng::Rect place = opener->getComponent<eng::RectTransform>()->canvasRect();
     EXPECT_LT(place.x, 40);
-    EXPECT_LT(place.y, 40);
+    EXPECT_GE(place.y, plat::HouseAds::kBannerHeight) << "clear of the menu's banner";
+    EXPECT_LT(place.y, 140);
     EXPECT_EQ(place.size(), (eng::Vec2{200, 60}));
     EXPECT_EQ(opener->findChild("caption")->getComponent<eng::Text>()->text(), "PRIVACY");
     EXPECT_FALSE(panel->activeSelf());
