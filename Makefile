@@ -8,7 +8,7 @@ JOBS ?= $(shell n=$$(nproc); echo $$(( n < 8 ? n : 8 )))
 # Given to every benchmark program, e.g. BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass.
 BENCH_ARGS ?=
 
-.PHONY: play test build configure deps bench ci format format-check install-check clean
+.PHONY: play test build configure deps bench ci format format-check install-check consent-files clean
 
 play: build
 	$(BUILD_DIR)/app/vorn17 $(ARGS)
@@ -34,6 +34,11 @@ format: deps
 
 format-check: deps
 	bash scripts/check-format
+
+# The maker's consent files in assets/vorn17/: the pictures drawn again and the privacy notice
+# (scripts/consent_files/privacy_notice.txt) enciphered again under the sample pass phrase.
+consent-files: build
+	python3 scripts/consent_files/generate_consent_files.py --cipher $(BUILD_DIR)/tools/vorn17-cipher
 
 install-check:
 	$(MAKE) build PRESET=release

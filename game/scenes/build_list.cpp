@@ -1,6 +1,7 @@
 #include "game/scenes/build_list.h"
 
 #include "engine/core/scene_manager.h"
+#include "game/scenes/first_run_scene.h"
 #include "game/scenes/gameplay_scene.h"
 #include "game/scenes/main_menu_scene.h"
 #include "game/scenes/mission_levels_scene.h"
@@ -11,7 +12,7 @@ namespace game {
 void registerGameScenes(eng::SceneManager& scenes) {
     // Play, the back buttons and Home move by build index: the first-run scene, the main menu, the
     // mission-group selection and group one's level selection must stand at 0 to 3 in this order.
-    // Build index 0: the first-run scene.
+    scenes.addScene(kFirstRunScene, buildFirstRunScene);
     scenes.addScene(kMainMenuScene, buildMainMenuScene);
     scenes.addScene(kMissionSelectionScene, buildMissionSelectionScene);
     scenes.addScene(kMissionOneScene, buildMissionOneScene);

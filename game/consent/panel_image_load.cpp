@@ -1,0 +1,42 @@
+#include "game/consent/panel_image_load.h"
+
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/device/device.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/texture.h"
+#include "game/consent/consent_log.h"
+
+namespace game {
+
+namespace {
+
+// The texture made before the picture arrives; decoding gives it the picture's own size.
+constexpr int kPlaceholderSide = 512;
+constexpr float kPixelsPerUnit = 128;
+
+}  // namespace
+
+eng::Routine loadPanelImage(eng::Runtime& runtime, std::string path, eng::Ref<eng::Object> panel,
+                            PanelImageLoaded loaded) {
+    auto texture = std::make_shared<eng::Texture>(kPlaceholderSide, kPlaceholderSide);
+    const std::unique_ptr<eng::Request> request = runtime.device().requests().get(path);
+    co_await eng::until(*request);
+    if (!request->succeeded()) {
+        logFileNotFound(runtime.log(), request->error());
+        co_return;
+    }
+    if (!texture->loadImage(request->bytes())) {
+        logFileNotFound(runtime.log(), path + ": " + texture->lastError());
+        co_return;
+    }
+    auto* image = panel ? panel->getComponent<eng::Image>() : nullptr;
+    if (!image) co_return;
+    image->setEnabled(true);
+    const eng::Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    image->sprite = eng::Sprite::create(std::move(texture), whole, {0.5f, 0.5f}, kPixelsPerUnit);
+    if (loaded) loaded(image->sprite);
+}
+
+}  // namespace game
