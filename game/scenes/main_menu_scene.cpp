@@ -11,6 +11,7 @@
 #include "game/scenes/main_menu_panels.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/packaged_sound.h"
+#include "game/scenes/privacy_panel.h"
 #include "game/scenes/sounds.h"
 #include "game/scenes/ui_parts.h"
 
@@ -22,7 +23,7 @@ using eng::Object;
 using Handler = void (MainMenu_Vorn17::*)();
 
 // The main column slides in from the left one button after another, the side buttons from the right
-// after it. The bottom-left corner stays clear.
+// after it. The bottom-left corner is the PRIVACY button's.
 constexpr float kColumnWidth = 380, kColumnSlide = -900, kSideSlide = 400;
 constexpr float kFirstDelay = 0.1f, kDelayStep = 0.12f;
 
@@ -114,6 +115,9 @@ void buildMainMenuScene(eng::Scene& scene) {
 
     auto* panels = canvas->addComponent<MainMenuScript>();
     buildSideButtons(scene, canvas, *panels, menu->buttonSound, delay);
+    // Before the menu's own panels: the PRIVACY button must lie under their shades when they open,
+    // and the privacy card's shade covers every button that could open one of them.
+    buildPrivacyPanel(scene, canvas);
     buildExitDialog(scene, canvas, *menu);
     buildMainMenuPanels(scene, canvas, *panels, menu->buttonSound);
 }

@@ -105,18 +105,33 @@ TEST_P(LevelScenes, AuthorSixLockedButtonsAndABarThatEndsAtOne) {
 INSTANTIATE_TEST_SUITE_P(Groups, LevelScenes, ::testing::Values(game::kMissionOneScene, game::kMissionTwoScene),
                          test::caseNames([](const char* name) { return std::string(name); }));
 
-TEST_F(MenuScene, TheMainMenusButtonsSettleOnTheCanvasAndLeaveThePrivacyCornerFree) {
+TEST_F(MenuScene, TheMainMenusButtonsSettleOnTheCanvasClearOfThePrivacyButton) {
     open(game::kMainMenuScene);
     run(2);
     const eng::Rect canvas = eng::RectTransform::kReferenceCanvas;
-    const eng::Rect privacyCorner{0, 0, 220, 80};
+    const eng::Rect privacy = find("OpenPrivacy")->getComponent<eng::RectTransform>()->canvasRect();
     for (const char* name : {"Play", "MoreApps", "FeedBack", "Exit", "RateUs", "moreApp"}) {
         const eng::Rect at = find(name)->getComponent<eng::RectTransform>()->canvasRect();
         EXPECT_TRUE(at.x >= canvas.x && at.y >= canvas.y && at.max().x <= canvas.max().x &&
                     at.max().y <= canvas.max().y)
             << name << " rests off the canvas";
-        EXPECT_FALSE(at.x < privacyCorner.max().x && at.y < privacyCorner.max().y) << name << " is in the corner";
+        const bool overlaps =
+            at.x < privacy.max().x && privacy.x < at.max().x && at.y < privacy.max().y && privacy.y < at.max().y;
+        EXPECT_FALSE(overlaps) << name << " lies over the PRIVACY button";
     }
+}
+
+// The panel itself is tested on a screen of its own; here, that the menu carries it.
+TEST_F(MenuScene, TheMainMenusPrivacyButtonOpensAndClosesThePrivacyCard) {
+    open(game::kMainMenuScene);
+    run(1);
+    ASSERT_TRUE(find("OpenPrivacy")->getComponent<eng::Button>()->click());
+    runtime->step();
+    ASSERT_NE(find("PrivacyPanel"), nullptr);
+    for (const char* consent : {"On_withdraw", "On_consentokMainbutton"}) EXPECT_NE(find(consent), nullptr) << consent;
+    ASSERT_TRUE(find("ClosePrivacy")->getComponent<eng::Button>()->click());
+    runtime->step();
+    EXPECT_EQ(find("PrivacyPanel"), nullptr);
 }
 
 TEST_F(MenuScene, TheMainMenuHoldsItsButtonsAndHidesItsPanels) {
