@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "platform/joystick/virtual_joystick.h"
 
@@ -38,7 +39,12 @@ bool stepsFocus(Action a) { return a == Action::FocusNext || a == Action::FocusP
 }  // namespace
 
 ActionInput::ActionInput(eng::Runtime& runtime, const DesktopSettings& settings)
-    : runtime_(runtime), settings_(settings) {}
+    : runtime_(runtime), settings_(settings) {
+    sceneLoaded_ = runtime_.scenes().sceneLoaded.connect([this](eng::Scene*) {
+        const auto back = settings_.buttons.find(Action::Back);
+        focus_.newScene(back != settings_.buttons.end() ? back->second : std::vector<std::string>{});
+    });
+}
 
 eng::Button* ActionInput::findButton(Action action) const {
     const eng::Scene* scene = runtime_.activeScene();

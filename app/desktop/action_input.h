@@ -8,6 +8,7 @@
 #include "app/desktop/desktop_settings.h"
 #include "app/desktop/menu_focus.h"
 #include "engine/base/ref.h"
+#include "engine/base/signal.h"
 #include "engine/ui/vec2.h"
 
 namespace eng {
@@ -89,6 +90,7 @@ private:
     std::optional<eng::Vec2> appliedAxis_;
     int lastForm_ = -1;
     MenuFocus focus_;
+    eng::Connection sceneLoaded_;
     std::optional<FocusDirection> stickPushed_;
     std::map<int, std::vector<Action>> worked_;  // what each control held down pressed
 };

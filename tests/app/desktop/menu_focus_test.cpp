@@ -3,6 +3,7 @@
 #include "app/desktop/menu_focus.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "menu_scene.h"
 #include "support/case_names.h"
 
@@ -85,10 +86,21 @@ TEST_F(MenuFocusFixture, TheFocusFollowsADialogOpeningAndClosing) {
     press("R");
     menu.dialog->setActive(false);
     focus.follow(scene());
-    EXPECT_EQ(focused(), "OnBtnLevel6") << "after where ButtonNo was, in its row";
+    EXPECT_EQ(focused(), "OnBtnLevel3") << "back on the button the dialog covered";
+
+    // A dialog that hides the focused button while it is up, as the exit confirmation hides EXIT.
+    eng::Object& level3 = object("OnBtnLevel3");
+    level3.setActive(false);
+    menu.dialog->setActive(true);
+    focus.follow(scene());
+    ASSERT_EQ(focused(), "ButtonYes");
+    menu.dialog->setActive(false);
+    level3.setActive(true);
+    focus.follow(scene());
+    EXPECT_EQ(focused(), "OnBtnLevel3") << "back on the button the dialog hid";
 }
 
-TEST_F(MenuFocusFixture, AButtonGoneLockedOrDestroyedPassesTheFocusOnAndNoneLeftClearsIt) {
+TEST_F(MenuFocusFixture, AButtonGoneLockedOrDestroyedPassesTheFocusOnAndNoneLeftMakesItWait) {
     press("TT");
     object("OnBtnLevel1").getComponent<eng::Button>()->interactable = false;
     focus.follow(scene());
@@ -99,12 +111,52 @@ TEST_F(MenuFocusFixture, AButtonGoneLockedOrDestroyedPassesTheFocusOnAndNoneLeft
     EXPECT_EQ(focused(), "OnBtnLevel3");
     menu.canvas->setActive(false);
     focus.follow(scene());
+    EXPECT_EQ(focused(), "none") << "nothing to press";
+    menu.canvas->setActive(true);
+    focus.follow(scene());
+    EXPECT_EQ(focused(), "OnBtnLevel3") << "it waited on its button";
+}
+
+TEST_F(MenuFocusFixture, AFocusHeldIntoANewScreenLandsOnItsFirstButtonOnceItHasOne) {
+    press("TTT");
+    focus.newScene({"OnBtnBack"});
+    menu.canvas->setActive(false);  // a screen whose buttons are not up yet
+    focus.follow(scene());
     EXPECT_EQ(focused(), "none");
     menu.canvas->setActive(true);
     focus.follow(scene());
-    EXPECT_EQ(focused(), "none") << "a cleared focus stays clear";
-    press("D");
-    EXPECT_EQ(focused(), "OnBtnBack") << "and starts again from the first";
+    EXPECT_EQ(focused(), "OnBtnLevel1") << "the first in reading order past the way back";
+
+    // A screen whose only button at first is its way back: the focus waits a few frames for the rest.
+    focus.newScene({"OnBtnBack"});
+    for (const char* level : {"OnBtnLevel1", "OnBtnLevel2", "OnBtnLevel3", "OnBtnLevel4", "OnBtnLevel6", "MoreApps"})
+        object(level).getComponent<eng::Button>()->interactable = false;
+    focus.follow(scene());
+    EXPECT_EQ(focused(), "none");
+    object("OnBtnLevel2").getComponent<eng::Button>()->interactable = true;
+    focus.follow(scene());
+    EXPECT_EQ(focused(), "OnBtnLevel2") << "the level that opened";
+    object("OnBtnLevel2").getComponent<eng::Button>()->interactable = false;
+    focus.newScene({"OnBtnBack"});
+    for (int frame = 0; frame < 3; ++frame) focus.follow(scene());
+    EXPECT_EQ(focused(), "OnBtnBack") << "nothing else came up";
+
+    focus.clear();
+    focus.newScene({});
+    focus.follow(scene());
+    EXPECT_EQ(focused(), "none") << "no focus held, none given";
+}
+
+TEST_F(MenuFocusFixture, AButtonSlidingIntoPlaceKeepsTheFocusWhileItMoves) {
+    press("TTT");
+    ASSERT_EQ(focused(), "OnBtnLevel2");
+    auto* slide = object("OnBtnLevel2").getComponent<eng::RectTransform>();
+    const eng::Vec2 rest = slide->anchoredPosition();
+    for (float away : {900.f, 400.f, 0.f}) {  // from below the screen, over OnBtnLevel5, home
+        slide->setAnchoredPosition({rest.x, rest.y - away});
+        focus.follow(scene());
+    }
+    EXPECT_EQ(focused(), "OnBtnLevel2");
 }
 
 TEST_F(MenuFocusFixture, AHiddenFocusKeepsItsPlaceAndTheNextMoveShowsIt) {
