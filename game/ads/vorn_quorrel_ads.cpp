@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_singleton.h"
 #include "engine/core/static_state.h"
 #include "engine/device/device.h"
 #include "engine/device/links.h"
@@ -18,36 +19,13 @@ namespace {
 
 const eng::StaticReset reset([] { Vorn_QuorrelAds::_instance = nullptr; });
 
-Vorn_QuorrelAds* firstInScene(eng::Scene& scene) {
-    Vorn_QuorrelAds* found = nullptr;
-    scene.forEachObject([&](eng::Object& object) {
-        if (!found && object.activeInHierarchy()) found = object.getComponent<Vorn_QuorrelAds>();
-    });
-    return found;
-}
-
 }  // namespace
 
 Vorn_QuorrelAds* Vorn_QuorrelAds::Instance(eng::Scene& scene) {
-    if (_instance) return _instance;
-    try {
-        _instance = firstInScene(scene);
-    } catch (const std::exception& e) {
-        scene.runtime().log().info(e.what());
-        _instance = scene.createObject("Vorn_QuorrelAds")->addComponent<Vorn_QuorrelAds>();
-    }
-    return _instance;
+    return eng::singletonInstance(_instance, scene, "Vorn_QuorrelAds");
 }
 
-void Vorn_QuorrelAds::awake() {
-    if (_instance && _instance != this) {
-        // Quiet until its object goes at the end of the frame: only the registered facade starts.
-        setEnabled(false);
-        scene().destroy(&object());
-        return;
-    }
-    _instance = this;
-}
+void Vorn_QuorrelAds::awake() { eng::registerSingleton(_instance, *this); }
 
 void Vorn_QuorrelAds::start() {
     runtime().log().info("initialized Adweave");

@@ -1,11 +1,11 @@
 #include "game/menus/pref_manager.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_singleton.h"
 #include "engine/core/static_state.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
@@ -16,36 +16,13 @@ namespace {
 
 const eng::StaticReset reset([] { PrefManager::_instance = nullptr; });
 
-PrefManager* firstInScene(eng::Scene& scene) {
-    PrefManager* found = nullptr;
-    scene.forEachObject([&](eng::Object& object) {
-        if (!found && object.activeInHierarchy()) found = object.getComponent<PrefManager>();
-    });
-    return found;
-}
-
 }  // namespace
 
 PrefManager* PrefManager::Instance(eng::Scene& scene) {
-    if (_instance) return _instance;
-    try {
-        _instance = firstInScene(scene);
-    } catch (const std::exception& e) {
-        scene.runtime().log().info(e.what());
-        _instance = scene.createObject("PrefManager")->addComponent<PrefManager>();
-    }
-    return _instance;
+    return eng::singletonInstance(_instance, scene, "PrefManager");
 }
 
-void PrefManager::awake() {
-    if (_instance && _instance != this) {
-        // Quiet until its object goes at the end of the frame: only the registered one says it is up.
-        setEnabled(false);
-        scene().destroy(&object());
-        return;
-    }
-    _instance = this;
-}
+void PrefManager::awake() { eng::registerSingleton(_instance, *this); }
 
 void PrefManager::start() { runtime().log().info("PrefManager: initialised"); }
 

@@ -15,6 +15,7 @@
 #include "engine/device/log.h"
 #include "platform/ads_mediation/ads_mediation.h"
 #include "support/case_names.h"
+#include "support/device_runtime.h"
 #include "support/live_scene.h"
 #include "support/temp_dir.h"
 
@@ -22,17 +23,6 @@ namespace {
 
 using plat::AdCall;
 using plat::AdCallRecord;
-
-eng::RuntimeOptions withDevice(const test::TempDir& dir) {
-    eng::RuntimeOptions options;
-    eng::DeviceOptions device;
-    device.dataDir = dir / "data";
-    device.assetsDir = dir / "assets";
-    device.headless = true;
-    device.logToFile = false;
-    options.device = std::move(device);
-    return options;
-}
 
 // A running scene on a runtime with the ad service; the facade's log lines and the links opened are
 // captured in one timeline, so the order of a log line and a link shows.
@@ -72,7 +62,7 @@ protected:
     }
 
     test::TempDir dir;
-    eng::Runtime runtime{withDevice(dir)};
+    eng::Runtime runtime{test::withDevice(dir)};
     plat::AdsMediation& ads = plat::AdsMediation::install(runtime);
     std::vector<AdCallRecord> calls;
     eng::Connection callObserver = ads.called().connect([this](const AdCallRecord& r) { calls.push_back(r); });

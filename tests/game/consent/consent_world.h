@@ -22,6 +22,7 @@
 #include "game/consent/game_id.h"
 #include "game/consent/privacy_policy_ui_text.h"
 #include "platform/ads_mediation/ads_mediation.h"
+#include "support/ad_and_request_counts.h"
 #include "support/temp_dir.h"
 
 namespace test {
@@ -136,21 +137,10 @@ protected:
     int storedConsent() const { return runtime->device().prefs().getInt("ConsentAd", -1); }
     int sceneIndex() const { return runtime->scenes().activeSceneIndex(); }
 
-    /// Times the mediation service was asked for the banner of `index`.
-    int bannerRequests(int index) const {
-        int n = 0;
-        for (const plat::AdCallRecord& call : ads->calls())
-            if (call.call == plat::AdCall::ShowBanner && call.index == index) ++n;
-        return n;
-    }
+    int bannerRequests(int index) const { return test::bannerRequests(*ads, index); }
 
     /// Requests completed for a file whose URL or path ends in `name`.
-    int requestsFor(const std::string& name) const {
-        int n = 0;
-        for (const std::string& url : requests)
-            if (url.ends_with(name)) ++n;
-        return n;
-    }
+    int requestsFor(const std::string& name) const { return test::requestsEndingIn(requests, name); }
 
     /// The log lines that hold `text`.
     std::vector<std::string> linesWith(const std::string& text) const {

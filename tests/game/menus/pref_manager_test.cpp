@@ -12,21 +12,11 @@
 #include "engine/core/static_state.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
+#include "support/device_runtime.h"
 #include "support/live_scene.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-eng::RuntimeOptions withDevice(const test::TempDir& dir) {
-    eng::RuntimeOptions options;
-    eng::DeviceOptions device;
-    device.dataDir = dir / "data";
-    device.assetsDir = dir / "assets";
-    device.headless = true;
-    device.logToFile = false;
-    options.device = std::move(device);
-    return options;
-}
 
 // A running empty scene on a runtime with a fresh store.
 class PrefManagerTest : public ::testing::Test {
@@ -39,7 +29,7 @@ protected:
     eng::Prefs& prefs() { return runtime.device().prefs(); }
 
     test::TempDir dir;
-    eng::Runtime runtime{withDevice(dir)};
+    eng::Runtime runtime{test::withDevice(dir)};
     eng::LogCapture captured{runtime.log()};
     eng::Scene& scene = test::liveEmptyScene(runtime);
 };

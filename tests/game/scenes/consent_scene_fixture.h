@@ -18,6 +18,8 @@
 #include "game/consent/a_game_utils.h"
 #include "game/scenes/build_list.h"
 #include "platform/ads_mediation/ads_mediation.h"
+#include "support/ad_and_request_counts.h"
+#include "support/log_complaints.h"
 #include "support/temp_dir.h"
 
 namespace test {
@@ -73,27 +75,12 @@ protected:
 
     int storedConsent() const { return runtime->device().prefs().getInt("ConsentAd", -1); }
 
-    int bannerRequests(int index) const {
-        int n = 0;
-        for (const plat::AdCallRecord& call : ads->calls())
-            if (call.call == plat::AdCall::ShowBanner && call.index == index) ++n;
-        return n;
-    }
+    int bannerRequests(int index) const { return test::bannerRequests(*ads, index); }
 
-    int requestsEndingIn(const std::string& ending) const {
-        int n = 0;
-        for (const std::string& url : requests)
-            if (url.ends_with(ending)) ++n;
-        return n;
-    }
+    /// Requests completed for a file whose URL or path ends in `ending`.
+    int requestsEndingIn(const std::string& ending) const { return test::requestsEndingIn(requests, ending); }
 
-    /// The warnings and errors logged: what the scene complained of.
-    std::vector<std::string> complaints() const {
-        std::vector<std::string> found;
-        for (const eng::LogLine& line : log->lines())
-            if (line.level != eng::LogLevel::Info) found.push_back(line.text);
-        return found;
-    }
+    std::vector<std::string> complaints() const { return test::complaints(*log); }
 
     test::TempDir data;
     std::unique_ptr<eng::Runtime> runtime;

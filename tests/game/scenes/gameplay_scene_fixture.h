@@ -17,6 +17,7 @@
 #include "game/scenes/build_list.h"
 #include "game/scenes/gameplay_scene.h"
 #include "platform/ads_mediation/ads_mediation.h"
+#include "support/log_complaints.h"
 #include "support/temp_dir.h"
 
 namespace test {
@@ -61,14 +62,7 @@ protected:
 
     eng::Object* find(const std::string& name) const { return scene->find(name); }
 
-    /// The warnings and errors logged so far: what the scene complained of (its ad facade's start lines
-    /// and the like are not complaints).
-    std::vector<std::string> complaints() const {
-        std::vector<std::string> found;
-        for (const eng::LogLine& line : log->lines())
-            if (line.level != eng::LogLevel::Info) found.push_back(line.text);
-        return found;
-    }
+    std::vector<std::string> complaints() const { return test::complaints(*log); }
 
     test::TempDir data;
     std::unique_ptr<eng::Runtime> runtime;
