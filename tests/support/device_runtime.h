@@ -1,19 +1,19 @@
 #pragma once
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/runtime.h"
-#include "support/temp_dir.h"
 
 namespace test {
 
-/// Runtime options with device services over `dir`: its "data" folder for the store, its "assets"
-/// folder as the packaged one, headless, no log file.
-inline eng::RuntimeOptions withDevice(const test::TempDir& dir) {
+/// Runtime options with device services: the store and the rest of the persistent data in `dataDir`,
+/// `assetsDir` as the packaged folder (the default one when empty), headless, no log file.
+inline eng::RuntimeOptions withDevice(std::filesystem::path dataDir, std::filesystem::path assetsDir = {}) {
     eng::RuntimeOptions options;
     eng::DeviceOptions device;
-    device.dataDir = dir / "data";
-    device.assetsDir = dir / "assets";
+    device.dataDir = std::move(dataDir);
+    device.assetsDir = std::move(assetsDir);
     device.headless = true;
     device.logToFile = false;
     options.device = std::move(device);

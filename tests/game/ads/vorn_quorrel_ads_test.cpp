@@ -62,7 +62,7 @@ protected:
     }
 
     test::TempDir dir;
-    eng::Runtime runtime{test::withDevice(dir)};
+    eng::Runtime runtime{test::withDevice(dir / "data", dir / "assets")};
     plat::AdsMediation& ads = plat::AdsMediation::install(runtime);
     std::vector<AdCallRecord> calls;
     eng::Connection callObserver = ads.called().connect([this](const AdCallRecord& r) { calls.push_back(r); });

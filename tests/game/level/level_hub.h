@@ -20,6 +20,7 @@
 #include "game/level/global_scripts.h"
 #include "game/level/time_controller.h"
 #include "platform/analytics_service/analytics_service.h"
+#include "support/device_runtime.h"
 #include "support/temp_dir.h"
 
 namespace test {
@@ -37,13 +38,7 @@ protected:
     void load(int level, bool timerOn = true) {
         eng::resetStatics();
         GlobalScripts::CurrLevelIndex = level;
-        eng::RuntimeOptions options;
-        eng::DeviceOptions device;
-        device.dataDir = data.path();
-        device.headless = true;
-        device.logToFile = false;
-        options.device = std::move(device);
-        runtime = std::make_unique<eng::Runtime>(std::move(options));
+        runtime = std::make_unique<eng::Runtime>(test::withDevice(data.path()));
         sounds.clear();
         log = std::make_unique<eng::LogCapture>(runtime->log());
         analytics = &runtime->services().emplace<plat::AnalyticsService>(data / "analytics.jsonl", runtime->log());

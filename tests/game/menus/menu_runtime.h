@@ -21,6 +21,7 @@
 #include "engine/ui/button.h"
 #include "game/analytics/custom_analytics.h"
 #include "platform/analytics_service/analytics_service.h"
+#include "support/device_runtime.h"
 #include "support/temp_dir.h"
 
 namespace test {
@@ -39,13 +40,7 @@ public:
 protected:
     MenuRuntime() {
         eng::resetStatics();
-        eng::RuntimeOptions options;
-        eng::DeviceOptions device;
-        device.dataDir = data.path();
-        device.headless = true;
-        device.logToFile = false;
-        options.device = std::move(device);
-        runtime = std::make_unique<eng::Runtime>(std::move(options));
+        runtime = std::make_unique<eng::Runtime>(test::withDevice(data.path()));
         log = std::make_unique<eng::LogCapture>(runtime->log());
         analytics = &runtime->services().emplace<plat::AnalyticsService>(data / "analytics.jsonl", runtime->log());
         CustomAnalytics::use(*analytics, runtime->device());

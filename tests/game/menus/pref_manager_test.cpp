@@ -29,7 +29,7 @@ protected:
     eng::Prefs& prefs() { return runtime.device().prefs(); }
 
     test::TempDir dir;
-    eng::Runtime runtime{test::withDevice(dir)};
+    eng::Runtime runtime{test::withDevice(dir / "data", dir / "assets")};
     eng::LogCapture captured{runtime.log()};
     eng::Scene& scene = test::liveEmptyScene(runtime);
 };
