@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/device/log.h"
@@ -45,6 +46,23 @@ Links::Links(Log& log, bool headless, std::unique_ptr<Spawner> spawner)
 bool Links::hasHandler(std::string_view url) {
     const std::string scheme = urlScheme(url);
     return scheme == "http" || scheme == "https" || scheme == "mailto";
+}
+
+bool Links::allowsOutsideLink(std::string_view url) {
+    if (url.size() > kMaxOutsideLinkLength) return false;
+    const bool blankOrControl = std::any_of(url.begin(), url.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7f;
+    });
+    if (blankOrControl) return false;
+    const std::string scheme = urlScheme(url);
+    if (scheme == "http" || scheme == "https") {
+        // "http:relative" or "https:///path" have no host: a browser guesses what they mean.
+        const std::string_view rest = url.substr(scheme.size() + 1);
+        return rest.size() > 2 && rest.starts_with("//") &&
+               std::string_view("/?#").find(rest[2]) == std::string_view::npos;
+    }
+    return scheme == "mailto" || scheme == "market";
 }
 
 void Links::openURL(std::string_view url) {

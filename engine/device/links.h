@@ -53,6 +53,14 @@ public:
     /// True for the schemes this device has a handler for: http, https and mailto.
     static bool hasHandler(std::string_view url);
 
+    /// The longest link that text from outside may ask for; longer ones are refused.
+    static constexpr std::size_t kMaxOutsideLinkLength = 2048;
+    /// True for a link from outside the game (a push message's data) that may be handed to `openURL`: an
+    /// http or https link with a host, a mailto: or the store's market: link, with no blank or control
+    /// character, at most `kMaxOutsideLinkLength` bytes. Anything else (file:, javascript:, intent:, a
+    /// bare path) could make the phone run or show what the sender chose, so it is never asked for.
+    static bool allowsOutsideLink(std::string_view url);
+
 private:
     Log& log_;
     bool headless_;

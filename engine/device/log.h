@@ -49,6 +49,10 @@ private:
     bool settingUp_ = true;
 };
 
+/// Text from outside the game made fit for a log line: control characters as \xNN, so none can end the
+/// line and start a forged one.
+std::string printable(std::string_view text);
+
 /// Keeps every line written to a log while it lives; tests compare the lines.
 class LogCapture {
 public:

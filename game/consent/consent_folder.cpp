@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/static_state.h"
 #include "engine/device/device.h"
+#include "engine/device/log.h"
 
 namespace game {
 
@@ -26,23 +27,6 @@ bool hasParentSegment(std::string_view gameId) {
     return false;
 }
 
-// The refused value as a log line can hold it: control characters as \xNN, so none can start a line.
-std::string printable(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
-            out += c;
-        } else {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 ConsentFolder::ConsentFolder(eng::Runtime& runtime)
@@ -54,7 +38,7 @@ ConsentFolder::ConsentFolder(eng::Runtime& runtime)
         return;
     }
     if (refusedGameIds.insert(stored).second) {
-        runtime.log().error("GameId \"" + printable(stored) +
+        runtime.log().error("GameId \"" + eng::printable(stored) +
                             "\" leads out of the packaged folder; the consent and privacy files are not loaded");
     }
 }

@@ -13,6 +13,7 @@
 #include "game/consent/privacy_panel_switch.h"
 #include "game/consent/privacy_policy_ui_text.h"
 #include "game/scenes/ad_facade_object.h"
+#include "game/scenes/messaging_object.h"
 #include "game/scenes/privacy_panel.h"
 #include "game/scenes/scene_shapes.h"
 
@@ -62,6 +63,7 @@ Object* consentPage(eng::Scene& scene, Object* canvas, const std::string& name, 
 
 void buildFirstRunScene(eng::Scene& scene) {
     addAdFacade(scene);
+    addMessaging(scene);
     scene.createObject("GameId")->addComponent<GameId>()->gameid = kGameFolder;
 
     Object* canvas = scene.createObject("ConsentCanvas");

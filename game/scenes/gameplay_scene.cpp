@@ -26,6 +26,7 @@
 #include "game/scenes/gameplay_firing.h"
 #include "game/scenes/gameplay_forms.h"
 #include "game/scenes/gameplay_hud.h"
+#include "game/scenes/messaging_object.h"
 #include "game/scenes/packaged_sound.h"
 #include "game/scenes/player_stick_link.h"
 #include "game/scenes/sounds.h"
@@ -107,6 +108,7 @@ startmission_Vorn17* buildOpening(eng::Scene& scene, const GameplayForms& forms)
 
 void buildGamePlayScene(eng::Scene& scene) {
     addAdFacade(scene);
+    addMessaging(scene);
     const CityLayout city = loadCity(scene.runtime());
     buildCity(scene, city, scene.runtime().random());
     buildWorldEdge(scene, city, scene.runtime().random());

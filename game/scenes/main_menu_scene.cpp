@@ -10,6 +10,7 @@
 #include "game/scenes/ad_facade_object.h"
 #include "game/scenes/main_menu_panels.h"
 #include "game/scenes/menu_parts.h"
+#include "game/scenes/messaging_object.h"
 #include "game/scenes/packaged_sound.h"
 #include "game/scenes/privacy_panel.h"
 #include "game/scenes/sounds.h"
@@ -89,6 +90,7 @@ void buildSideButtons(eng::Scene& scene, Object* canvas, MainMenuScript& panels,
 
 void buildMainMenuScene(eng::Scene& scene) {
     addAdFacade(scene);
+    addMessaging(scene);
     Object* canvas = menuCanvas(scene, "MainMenu");
     auto* menu = canvas->addComponent<MainMenu_Vorn17>();
     menu->buttonSound = packagedSound(scene, sounds::kClick);

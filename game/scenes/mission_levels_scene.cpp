@@ -1,4 +1,5 @@
 #include "game/scenes/mission_levels_scene.h"
+#include "game/scenes/messaging_object.h"
 
 #include <string>
 
@@ -61,12 +62,14 @@ void buildLevelSelection(eng::Scene& scene, MissionLevelSelection& selection, en
 
 void buildMissionOneScene(eng::Scene& scene) {
     addAdFacade(scene);
+    addMessaging(scene);
     eng::Object* canvas = menuCanvas(scene, "MissionOne");
     buildLevelSelection(scene, *canvas->addComponent<MissionOneSelection_Vorn17>(), canvas, "MISSION 1 LEVELS");
 }
 
 void buildMissionTwoScene(eng::Scene& scene) {
     addAdFacade(scene);
+    addMessaging(scene);
     eng::Object* canvas = menuCanvas(scene, "MissionTwo");
     buildLevelSelection(scene, *canvas->addComponent<MissionTwoSelection_Vorn17>(), canvas, "MISSION 2 LEVELS");
 }

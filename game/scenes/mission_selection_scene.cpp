@@ -1,4 +1,5 @@
 #include "game/scenes/mission_selection_scene.h"
+#include "game/scenes/messaging_object.h"
 
 #include <iterator>
 #include <string>
@@ -25,6 +26,7 @@ constexpr float kRise = -600, kFirstDelay = 0.1f, kDelayStep = 0.15f;
 
 void buildMissionSelectionScene(eng::Scene& scene) {
     addAdFacade(scene);
+    addMessaging(scene);
     eng::Object* canvas = menuCanvas(scene, "MissionSelection");
     auto* selection = canvas->addComponent<LevelSelection_Vorn17>();
     selection->buttonSound = packagedSound(scene, sounds::kClick);

@@ -74,6 +74,45 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"NoScheme", "www.vorn17.example", false}, LinkCase{"Empty", "", false}),
     test::caseNames());
 
+struct OutsideLinkCase {
+    const char* name;
+    std::string url;
+    bool allowed;
+};
+
+class OutsideLinkTest : public ::testing::TestWithParam<OutsideLinkCase> {};
+
+TEST_P(OutsideLinkTest, OnlyWebLinksWithAHostMailAndStoreLinksMayComeFromOutside) {
+    EXPECT_EQ(eng::Links::allowsOutsideLink(GetParam().url), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, OutsideLinkTest,
+    ::testing::Values(
+        OutsideLinkCase{"Https", "https://127.0.0.1/event?id=4#top", true},
+        OutsideLinkCase{"UpperCaseHttp", "HTTP://127.0.0.1/", true},
+        OutsideLinkCase{"Mailto", "mailto:help@vorn17.example", true},
+        OutsideLinkCase{"StorePage", "market://details?id=org.vorn17.game", true},
+        OutsideLinkCase{"UnicodeHost",
+                        "https://b\xc3\xbc"
+                        "cher.example/",
+                        true},
+        OutsideLinkCase{"LongestAllowed", "https://127.0.0.1/" + std::string(2048 - 18, 'a'), true},
+        OutsideLinkCase{"OneByteTooLong", "https://127.0.0.1/" + std::string(2048 - 17, 'a'), false},
+        OutsideLinkCase{"File", "file:///etc/passwd", false},
+        OutsideLinkCase{"Javascript", "javascript:alert(1)", false},
+        OutsideLinkCase{"MixedCaseJavascript", "JaVaScRiPt:alert(1)", false},
+        OutsideLinkCase{"Data", "data:text/html;base64,PHNjcmlwdD4=", false},
+        OutsideLinkCase{"Intent", "intent://scan/#Intent;end", false},
+        OutsideLinkCase{"Content", "content://contacts/people/1", false},
+        OutsideLinkCase{"BarePath", "/etc/passwd", false}, OutsideLinkCase{"OptionForTheOpener", "--help", false},
+        OutsideLinkCase{"NoHost", "https:///etc/passwd", false}, OutsideLinkCase{"RelativeWebLink", "http:evil", false},
+        OutsideLinkCase{"EmptyHost", "https://", false}, OutsideLinkCase{"Blank", "https://127.0.0.1/a b", false},
+        OutsideLinkCase{"Newline", "https://127.0.0.1/\nforged", false},
+        OutsideLinkCase{"Delete", "https://127.0.0.1/\x7f", false},
+        OutsideLinkCase{"LeadingBlank", " https://127.0.0.1/", false}, OutsideLinkCase{"Empty", "", false}),
+    test::caseNames());
+
 TEST(LinksHeadless, ReportsEveryLinkAndOpensNone) {
     eng::Log log;
     eng::LogCapture capture(log);

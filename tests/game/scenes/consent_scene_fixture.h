@@ -18,6 +18,7 @@
 #include "game/consent/a_game_utils.h"
 #include "game/scenes/build_list.h"
 #include "platform/ads_mediation/ads_mediation.h"
+#include "platform/messaging/messaging_service.h"
 #include "support/ad_and_request_counts.h"
 #include "support/log_complaints.h"
 #include "support/temp_dir.h"
@@ -30,7 +31,7 @@ inline std::string shippedPrivacyNotice() {
                     "../../../scripts/consent_files/privacy_notice.txt");
 }
 
-/// The game's build list on a runtime with device services and the ad service, on the shipped packaged
+/// The game's build list on a runtime with device services, the ad and messaging services, on the shipped packaged
 /// folder and a data folder of its own, under the sample pass phrase, stepped by hand.
 class ConsentScenes : public ::testing::Test {
 protected:
@@ -53,6 +54,7 @@ protected:
         runtime = std::make_unique<eng::Runtime>(std::move(options));
         log = std::make_unique<eng::LogCapture>(runtime->log());
         ads = &plat::AdsMediation::install(*runtime);
+        runtime->services().emplace<plat::MessagingService>(*runtime);
         game::registerGameScenes(runtime->scenes());
         AGameUtils::Cipher_Passwords = eng::Secret("Vorn17SamplePass");
         requested = runtime->device().requests().completed().connect(

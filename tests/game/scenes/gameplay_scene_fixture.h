@@ -17,6 +17,7 @@
 #include "game/scenes/build_list.h"
 #include "game/scenes/gameplay_scene.h"
 #include "platform/ads_mediation/ads_mediation.h"
+#include "platform/messaging/messaging_service.h"
 #include "support/log_complaints.h"
 #include "support/temp_dir.h"
 
@@ -27,8 +28,8 @@ inline std::filesystem::path sourceAssets() {
     return std::filesystem::path(__FILE__).parent_path() / "../../../assets";
 }
 
-/// The game's build list on a runtime with device services and the ad service (packaged folder as given, data in a temp
-/// folder), with "Vorn_GamePlay" loaded at a level index and stepped by hand.
+/// The game's build list on a runtime with device services, the ad and messaging services (packaged folder as given,
+/// data in a temp folder), with "Vorn_GamePlay" loaded at a level index and stepped by hand.
 class GamePlayScene : public ::testing::Test {
 protected:
     void TearDown() override { eng::resetStatics(); }
@@ -56,6 +57,7 @@ protected:
         options.device = std::move(device);
         auto made = std::make_unique<eng::Runtime>(std::move(options));
         plat::AdsMediation::install(*made);
+        made->services().emplace<plat::MessagingService>(*made);
         game::registerGameScenes(made->scenes());
         return made;
     }

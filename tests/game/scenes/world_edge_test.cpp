@@ -133,6 +133,12 @@ struct FormCase {
 
 class FormLeavingTheWorld : public GamePlayScene, public ::testing::WithParamInterface<FormCase> {
 protected:
+    // The level once the run's push handler has said it is ready and logged its token, two frames on, so
+    // the log holds the level's own lines from then.
+    void loadSettled(int level) {
+        load(level);
+        runtime->step(2);
+    }
     // Shows the form as the only one, as the transformations leave it, and lets it fly.
     eng::Object* takeForm() {
         for (eng::Object* form : controller->players) form->setActive(false);
@@ -155,7 +161,7 @@ protected:
 };
 
 TEST_P(FormLeavingTheWorld, FlyingOutOfTheAirspaceAnyWayFailsTheLevel) {
-    load(5);
+    loadSettled(5);
     eng::Object* form = takeForm();
     auto* body = form->getComponent<eng::RigidBody>();
     body->setUseGravity(false);
@@ -191,7 +197,7 @@ TEST_P(FormLeavingTheWorld, FlyingOutOfTheAirspaceAnyWayFailsTheLevel) {
 }
 
 TEST_P(FormLeavingTheWorld, FallingThroughTheGroundEndsInTheVolumeBelowAndFailsTheLevel) {
-    load(5);
+    loadSettled(5);
     eng::Object* form = takeForm();
     armOnly("below");
     form->getComponent<eng::RigidBody>()->setIsKinematic(false);
