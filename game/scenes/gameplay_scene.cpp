@@ -28,6 +28,7 @@
 #include "game/scenes/gameplay_hud.h"
 #include "game/scenes/packaged_sound.h"
 #include "game/scenes/player_stick_link.h"
+#include "game/scenes/scene_ads.h"
 #include "game/scenes/sounds.h"
 #include "game/scenes/world_edge.h"
 #include "platform/joystick/virtual_joystick.h"
@@ -152,6 +153,7 @@ void buildGamePlayScene(eng::Scene& scene) {
     dialogs->GameControls = hud.gameControls;
     dialogs->rcccanvas = forms.controlCanvases[0];
     buildGameplayDialogs(scene, *dialogs, *buildOpening(scene, forms));
+    addGameplayDialogAds(*dialogs);
 
     auto* timer = camera->getComponent<TimeController>();
     timer->timeTM = hud.time;

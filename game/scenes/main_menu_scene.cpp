@@ -12,6 +12,7 @@
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/packaged_sound.h"
 #include "game/scenes/privacy_panel.h"
+#include "game/scenes/scene_ads.h"
 #include "game/scenes/sounds.h"
 #include "game/scenes/ui_parts.h"
 
@@ -117,9 +118,10 @@ void buildMainMenuScene(eng::Scene& scene) {
     buildSideButtons(scene, canvas, *panels, menu->buttonSound, delay);
     // Before the menu's own panels: the PRIVACY button must lie under their shades when they open,
     // and the privacy card's shade covers every button that could open one of them.
-    buildPrivacyPanel(scene, canvas);
+    Object* privacy = buildPrivacyPanel(scene, canvas);
     buildExitDialog(scene, canvas, *menu);
     buildMainMenuPanels(scene, canvas, *panels, menu->buttonSound);
+    addMainMenuAds(scene, canvas, menu->dialogexit, privacy);
 }
 
 }  // namespace game

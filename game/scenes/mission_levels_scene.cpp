@@ -12,6 +12,7 @@
 #include "game/scenes/ad_facade_object.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/packaged_sound.h"
+#include "game/scenes/scene_ads.h"
 #include "game/scenes/sounds.h"
 
 namespace game {
@@ -55,6 +56,7 @@ void buildLevelSelection(eng::Scene& scene, MissionLevelSelection& selection, en
     selection.loading = loading.panel;
     selection.loadingSlider = bar.bar;
     selection.loadingText = bar.percent;
+    addLevelSelectionAds(canvas, loading.panel);
 }
 
 }  // namespace

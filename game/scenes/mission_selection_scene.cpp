@@ -11,6 +11,7 @@
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/mission_levels_scene.h"
 #include "game/scenes/packaged_sound.h"
+#include "game/scenes/scene_ads.h"
 #include "game/scenes/sounds.h"
 
 namespace game {
@@ -44,6 +45,7 @@ void buildMissionSelectionScene(eng::Scene& scene) {
         selection->levelsContent.push_back(&tile->object());
     }
     selection->loading = loadingPanel(scene, canvas).panel;
+    addMissionSelectionAds(scene, canvas, selection->loading);
 }
 
 }  // namespace game

@@ -27,9 +27,7 @@ struct TimedAdCall {
     bool operator==(const TimedAdCall&) const = default;
 };
 
-inline void PrintTo(const TimedAdCall& c, std::ostream* out) {
-    *out << plat::adCallName(c.call) << "@" << c.at;
-}
+inline void PrintTo(const TimedAdCall& c, std::ostream* out) { *out << plat::adCallName(c.call) << "@" << c.at; }
 
 /// A running scene with a started ad facade on a runtime with the ad and analytics services; every
 /// ad call from then on is kept with its time.

@@ -53,34 +53,34 @@ TEST_P(ScreenAdsTest, AsksForItsAdsAsItsObjectIsShownHiddenAndDestroyed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, ScreenAdsTest,
-    ::testing::Values(
-        Case{"SmartBannerShowsItsBannerAndLeavesItWhenHidden",
-             placed<ShowSmartBanner>([](ShowSmartBanner& c) { c.sceneIndex = 2; }),
-             {Step::Hide},
-             {kHide, banner(2)}},
-        Case{"LoadingBannerGoesWithItsScreen", placed<LoadingAd>([](LoadingAd& c) { c.sceneIndex = 4; }),
-             {Step::Hide, Step::Show, Step::Destroy},
-             // Destroying a shown screen hides it first, then destroys it: two hides.
-             {kHide, banner(4), kHide, kHide, banner(4), kHide, kHide}},
-        Case{"SelectionScreenShowsTheInterstitialBeforeTheBanner",
-             placed<SelectionSceneAds>([](SelectionSceneAds& c) { c.sceneIndex = 3; }),
-             {Step::Hide},
-             {interstitial(3), kHide, banner(3)}},
-        Case{"PanelShowsItsBannerThenItsInterstitialAndRestoresTheScreenBannerOnClosing",
-             placed<PanelAds>([](PanelAds& c) {
-                 c.PanelAdsIndex = 7;
-                 c.SmartBannerIndex = 1;
-             }),
-             {Step::Hide},
-             {kHide, banner(7), interstitial(7), kHide, banner(1)}},
-        Case{"PrivacyPanelTakesTheBannerAwayWhileUpAndBringsItsOwnBack",
-             placed<PrivacyPolicyAd>([](PrivacyPolicyAd& c) { c.sceneIndex = 1; }),
-             {Step::Hide},
-             {kHide, kHide, banner(1)}},
-        Case{"NativeAdIsLaidOnItsObjectWhileShown",
-             placed<Vorn_QuorrelNativeAd>([](Vorn_QuorrelNativeAd& c) { c.sceneIndex = 8; }),
-             {Step::Hide},
-             {{AdCall::ShowNativeAd, 8, "Screen"}, {AdCall::HideNativeAd, 8}}}),
+    ::testing::Values(Case{"SmartBannerShowsItsBannerAndLeavesItWhenHidden",
+                           placed<ShowSmartBanner>([](ShowSmartBanner& c) { c.sceneIndex = 2; }),
+                           {Step::Hide},
+                           {kHide, banner(2)}},
+                      Case{"LoadingBannerGoesWithItsScreen",
+                           placed<LoadingAd>([](LoadingAd& c) { c.sceneIndex = 4; }),
+                           {Step::Hide, Step::Show, Step::Destroy},
+                           // Destroying a shown screen hides it first, then destroys it: two hides.
+                           {kHide, banner(4), kHide, kHide, banner(4), kHide, kHide}},
+                      Case{"SelectionScreenShowsTheInterstitialBeforeTheBanner",
+                           placed<SelectionSceneAds>([](SelectionSceneAds& c) { c.sceneIndex = 3; }),
+                           {Step::Hide},
+                           {interstitial(3), kHide, banner(3)}},
+                      Case{"PanelShowsItsBannerThenItsInterstitialAndRestoresTheScreenBannerOnClosing",
+                           placed<PanelAds>([](PanelAds& c) {
+                               c.PanelAdsIndex = 7;
+                               c.SmartBannerIndex = 1;
+                           }),
+                           {Step::Hide},
+                           {kHide, banner(7), interstitial(7), kHide, banner(1)}},
+                      Case{"PrivacyPanelTakesTheBannerAwayWhileUpAndBringsItsOwnBack",
+                           placed<PrivacyPolicyAd>([](PrivacyPolicyAd& c) { c.sceneIndex = 1; }),
+                           {Step::Hide},
+                           {kHide, kHide, banner(1)}},
+                      Case{"NativeAdIsLaidOnItsObjectWhileShown",
+                           placed<Vorn_QuorrelNativeAd>([](Vorn_QuorrelNativeAd& c) { c.sceneIndex = 8; }),
+                           {Step::Hide},
+                           {{AdCall::ShowNativeAd, 8, "Screen"}, {AdCall::HideNativeAd, 8}}}),
     test::caseNames());
 
 TEST_F(ScreenAdTest, PrivacyPanelWithoutItsIndexSaysSoAndStillUsesPlacementZero) {
