@@ -116,12 +116,13 @@ void buildMainMenuScene(eng::Scene& scene) {
 
     auto* panels = canvas->addComponent<MainMenuScript>();
     buildSideButtons(scene, canvas, *panels, menu->buttonSound, delay);
+    addMainMenuAds(scene, canvas);
     // Before the menu's own panels: the PRIVACY button must lie under their shades when they open,
     // and the privacy card's shade covers every button that could open one of them.
     Object* privacy = buildPrivacyPanel(scene, canvas);
     buildExitDialog(scene, canvas, *menu);
     buildMainMenuPanels(scene, canvas, *panels, menu->buttonSound);
-    addMainMenuAds(scene, canvas, menu->dialogexit, privacy);
+    addMainMenuPanelAds(scene, menu->dialogexit, privacy);
 }
 
 }  // namespace game

@@ -56,7 +56,7 @@ void buildLevelSelection(eng::Scene& scene, MissionLevelSelection& selection, en
     selection.loading = loading.panel;
     selection.loadingSlider = bar.bar;
     selection.loadingText = bar.percent;
-    addLevelSelectionAds(canvas, loading.panel);
+    addLevelSelectionAds(canvas);
 }
 
 }  // namespace

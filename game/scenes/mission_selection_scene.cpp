@@ -44,8 +44,8 @@ void buildMissionSelectionScene(eng::Scene& scene) {
         slideIn(&tile->object(), place, "y", kRise, kFirstDelay + kDelayStep * static_cast<float>(group));
         selection->levelsContent.push_back(&tile->object());
     }
+    addMissionSelectionAds(scene, canvas);
     selection->loading = loadingPanel(scene, canvas).panel;
-    addMissionSelectionAds(scene, canvas, selection->loading);
 }
 
 }  // namespace game

@@ -47,23 +47,26 @@ void exitDialogNativeAd(eng::Scene& scene, Object* exitDialog) {
 
 }  // namespace
 
-void addMainMenuAds(eng::Scene& scene, Object* canvas, Object* exitDialog, Object* privacyPanel) {
+void addMainMenuAds(eng::Scene& scene, Object* canvas) {
     canvas->addComponent<BackToMainMenuAd>()->sceneIndex = placements::kMainMenu;
     iconAd(scene, canvas, 0, placements::kMainMenuIcon);
+}
+
+void addMainMenuPanelAds(eng::Scene& scene, Object* exitDialog, Object* privacyPanel) {
     exitDialogNativeAd(scene, exitDialog);
     privacyPanel->addComponent<PrivacyPolicyAd>()->sceneIndex = placements::kMainMenu;
 }
 
-void addMissionSelectionAds(eng::Scene& scene, Object* canvas, Object* loadingPanel) {
+void addMissionSelectionAds(eng::Scene& scene, Object* canvas) {
     canvas->addComponent<ShowSmartBanner>()->sceneIndex = placements::kMissionSelection;
     iconAd(scene, canvas, 1, placements::kMissionSelectionIcon);
-    loadingPanel->addComponent<LoadingAd>()->sceneIndex = placements::kLoading;
 }
 
-void addLevelSelectionAds(Object* canvas, Object* loadingPanel) {
+void addLevelSelectionAds(Object* canvas) {
     canvas->addComponent<SelectionSceneAds>()->sceneIndex = placements::kLevelSelection;
-    loadingPanel->addComponent<LoadingAd>()->sceneIndex = placements::kLoading;
 }
+
+void addLoadingAd(Object* loadingPanel) { loadingPanel->addComponent<LoadingAd>()->sceneIndex = placements::kLoading; }
 
 void addGameplayDialogAds(GameDialogs_Vorn17& dialogs) {
     const struct {

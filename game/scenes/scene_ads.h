@@ -25,16 +25,23 @@ inline constexpr int kMissionSelectionIcon = 11;
 inline constexpr int kInPlayNoBanner = -1;
 }  // namespace placements
 
-/// The main menu's banner (with the interstitial for a player coming back), its icon ad in the top-left
-/// corner, a native ad over the exit question with its close button, and no banner under the privacy
-/// notice.
-void addMainMenuAds(eng::Scene& scene, eng::Object* canvas, eng::Object* exitDialog, eng::Object* privacyPanel);
+/// The main menu's banner (with the interstitial for a player coming back) and its icon ad in the
+/// top-left corner. Before the menu's panels, so their shades lie over the icon.
+void addMainMenuAds(eng::Scene& scene, eng::Object* canvas);
 
-/// The mission-group selection's banner, its icon ad in the top-right corner and the loading banner.
-void addMissionSelectionAds(eng::Scene& scene, eng::Object* canvas, eng::Object* loadingPanel);
+/// The main menu's panels: a native ad over the exit question with its close button, and no banner
+/// under the privacy notice.
+void addMainMenuPanelAds(eng::Scene& scene, eng::Object* exitDialog, eng::Object* privacyPanel);
 
-/// A group's level selection: the interstitial of a chosen group, its banner and the loading banner.
-void addLevelSelectionAds(eng::Object* canvas, eng::Object* loadingPanel);
+/// The mission-group selection's banner and its icon ad in the top-right corner, before the loading
+/// panel that covers them.
+void addMissionSelectionAds(eng::Scene& scene, eng::Object* canvas);
+
+/// A group's level selection: the interstitial of a chosen group, then its banner.
+void addLevelSelectionAds(eng::Object* canvas);
+
+/// A loading panel's banner, up while the panel is.
+void addLoadingAd(eng::Object* loadingPanel);
 
 /// Each outcome dialog's and the pause panel's own banner and interstitial while it is up.
 void addGameplayDialogAds(GameDialogs_Vorn17& dialogs);

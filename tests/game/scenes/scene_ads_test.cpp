@@ -99,8 +99,8 @@ TEST_P(MenuSceneAds, ShowsItsBannerClearOfEveryControlAndAnyInterstitialClosesWi
 INSTANTIATE_TEST_SUITE_P(
     Menus, MenuSceneAds,
     ::testing::Values(MenuCase{"MainMenu", game::kMainMenuScene, game::placements::kMainMenu, false},
-                      MenuCase{"MissionSelection", game::kMissionSelectionScene,
-                               game::placements::kMissionSelection, false},
+                      MenuCase{"MissionSelection", game::kMissionSelectionScene, game::placements::kMissionSelection,
+                               false},
                       MenuCase{"MissionOne", game::kMissionOneScene, game::placements::kLevelSelection, true},
                       MenuCase{"MissionTwo", game::kMissionTwoScene, game::placements::kLevelSelection, true}),
     test::caseNames());
