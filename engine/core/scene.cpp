@@ -219,6 +219,14 @@ void Scene::processDestroys() {
 }
 
 Scene::Survivors Scene::unload(bool keepSurvivors) {
+    // Every callback runs before any object is freed, so a component may still reach the objects it
+    // refers to in its onDisable and onDestroy, whichever of them goes first. They run before the
+    // survivors are taken out, so a survivor one of them destroys is still destroyed, in the next scene.
+    std::vector<Object*> leaving;
+    for (const auto& root : roots_)
+        if (!keepSurvivors || !root->survivesSceneChange_) root->collectSubtree(leaving);
+    for (Object* o : leaving)
+        for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->teardown();
     Survivors survivors;
     if (keepSurvivors) {
         std::unordered_set<const Object*> kept;
@@ -239,12 +247,6 @@ Scene::Survivors Scene::unload(bool keepSurvivors) {
             if (kept.count(p.object)) survivors.pendingDestroys.push_back(p);
         std::erase_if(pendingDestroys_, [&](const PendingDestroy& p) { return kept.count(p.object) > 0; });
     }
-    // Every callback runs before any object is freed, so a component may still reach the objects it
-    // refers to in its onDisable and onDestroy, whichever of them goes first.
-    std::vector<Object*> leaving;
-    for (const auto& root : roots_) root->collectSubtree(leaving);
-    for (Object* o : leaving)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->teardown();
     while (!roots_.empty()) destroyNow(*roots_.front());
     while (!templates_.empty()) destroyNow(*templates_.front());
     pendingDestroys_.clear();

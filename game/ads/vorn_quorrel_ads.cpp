@@ -25,9 +25,10 @@ Vorn_QuorrelAds* Vorn_QuorrelAds::Instance(eng::Scene& scene) {
     return eng::singletonInstance(_instance, scene, "Vorn_QuorrelAds");
 }
 
-void Vorn_QuorrelAds::awake() { eng::registerSingleton(_instance, *this); }
-
-void Vorn_QuorrelAds::start() {
+void Vorn_QuorrelAds::awake() {
+    if (!eng::registerSingleton(_instance, *this)) return;
+    // At once rather than at the first frame: the scene's placements ask for their ads as their objects
+    // are shown, right after this, and the banner hide of the initialisation must not take theirs down.
     runtime().log().info("initialized Adweave");
     initializeAds();
 }

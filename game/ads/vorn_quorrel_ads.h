@@ -15,9 +15,9 @@ class AdsMediation;
 /// and rewarded video goes through here by placement index, which is passed on unchecked.
 ///
 /// One per scene: the first to awake registers itself, a later one removes its own object. Each facade
-/// that starts initialises the mediation service again with its `userConsent` and hides the banner.
-/// Every show and hide writes its fixed log line and runs its calls under a catch-all: a failure of the
-/// service is written to the error log as its message alone, and the operation ends.
+/// that registers (on waking, before the scene's placements are shown) initialises the mediation service again with its
+/// `userConsent` and hides the banner. Every show and hide writes its fixed log line and runs its calls under a
+/// catch-all: a failure of the service is written to the error log as its message alone, and the operation ends.
 class Vorn_QuorrelAds : public eng::Component {
 public:
     /// The registered facade; reads as absent once its object is destroyed.
@@ -68,7 +68,6 @@ public:
 
 protected:
     void awake() override;
-    void start() override;
 
 private:
     plat::AdsMediation& service();

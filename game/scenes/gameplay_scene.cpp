@@ -29,6 +29,7 @@
 #include "game/scenes/messaging_object.h"
 #include "game/scenes/packaged_sound.h"
 #include "game/scenes/player_stick_link.h"
+#include "game/scenes/scene_ads.h"
 #include "game/scenes/sounds.h"
 #include "game/scenes/world_edge.h"
 #include "platform/joystick/virtual_joystick.h"
@@ -154,6 +155,7 @@ void buildGamePlayScene(eng::Scene& scene) {
     dialogs->GameControls = hud.gameControls;
     dialogs->rcccanvas = forms.controlCanvases[0];
     buildGameplayDialogs(scene, *dialogs, *buildOpening(scene, forms));
+    addGameplayDialogAds(*dialogs);
 
     auto* timer = camera->getComponent<TimeController>();
     timer->timeTM = hud.time;

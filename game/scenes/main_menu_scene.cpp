@@ -13,6 +13,7 @@
 #include "game/scenes/messaging_object.h"
 #include "game/scenes/packaged_sound.h"
 #include "game/scenes/privacy_panel.h"
+#include "game/scenes/scene_ads.h"
 #include "game/scenes/sounds.h"
 #include "game/scenes/ui_parts.h"
 
@@ -117,11 +118,13 @@ void buildMainMenuScene(eng::Scene& scene) {
 
     auto* panels = canvas->addComponent<MainMenuScript>();
     buildSideButtons(scene, canvas, *panels, menu->buttonSound, delay);
+    addMainMenuAds(scene, canvas);
     // Before the menu's own panels: the PRIVACY button must lie under their shades when they open,
     // and the privacy card's shade covers every button that could open one of them.
-    buildPrivacyPanel(scene, canvas);
+    Object* privacy = buildPrivacyPanel(scene, canvas);
     buildExitDialog(scene, canvas, *menu);
     buildMainMenuPanels(scene, canvas, *panels, menu->buttonSound);
+    addMainMenuPanelAds(scene, menu->dialogexit, privacy);
 }
 
 }  // namespace game

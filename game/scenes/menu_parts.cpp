@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/menus/tween_buttons.h"
+#include "game/scenes/scene_ads.h"
 #include "game/scenes/ui_parts.h"
 
 namespace game {
@@ -102,8 +103,11 @@ MenuPanel menuPanel(eng::Scene& scene, Object* canvas, const std::string& name, 
 }
 
 MenuPanel loadingPanel(eng::Scene& scene, Object* canvas) {
-    return menuPanel(scene, canvas, "loading",
-                     {eng::RectTransform::kReferenceWidth, eng::RectTransform::kReferenceHeight}, "LOADING");
+    const MenuPanel loading =
+        menuPanel(scene, canvas, "loading", {eng::RectTransform::kReferenceWidth, eng::RectTransform::kReferenceHeight},
+                  "LOADING");
+    addLoadingAd(loading.panel);
+    return loading;
 }
 
 LoadingBar loadingBar(eng::Scene& scene, Object* card) {

@@ -53,7 +53,8 @@ struct MenuPanel {
 MenuPanel menuPanel(eng::Scene& scene, eng::Object* canvas, const std::string& name, eng::Vec2 cardSize,
                     const std::string& title);
 
-/// The loading panel of a selection screen, hidden: a full-screen card titled "LOADING".
+/// The loading panel of a selection screen, hidden: a full-screen card titled "LOADING", with the
+/// loading banner.
 MenuPanel loadingPanel(eng::Scene& scene, eng::Object* canvas);
 
 /// A loading bar (range 0 to 1) with its percentage label below it, on a loading panel's card.

@@ -13,6 +13,7 @@
 #include "game/scenes/ad_facade_object.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/packaged_sound.h"
+#include "game/scenes/scene_ads.h"
 #include "game/scenes/sounds.h"
 
 namespace game {
@@ -56,6 +57,7 @@ void buildLevelSelection(eng::Scene& scene, MissionLevelSelection& selection, en
     selection.loading = loading.panel;
     selection.loadingSlider = bar.bar;
     selection.loadingText = bar.percent;
+    addLevelSelectionAds(canvas);
 }
 
 }  // namespace

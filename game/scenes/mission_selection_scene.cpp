@@ -12,6 +12,7 @@
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/mission_levels_scene.h"
 #include "game/scenes/packaged_sound.h"
+#include "game/scenes/scene_ads.h"
 #include "game/scenes/sounds.h"
 
 namespace game {
@@ -45,6 +46,7 @@ void buildMissionSelectionScene(eng::Scene& scene) {
         slideIn(&tile->object(), place, "y", kRise, kFirstDelay + kDelayStep * static_cast<float>(group));
         selection->levelsContent.push_back(&tile->object());
     }
+    addMissionSelectionAds(scene, canvas);
     selection->loading = loadingPanel(scene, canvas).panel;
 }
 

@@ -20,6 +20,8 @@ constexpr eng::Color kFullScreenColor{0.05f, 0.06f, 0.10f, 0.96f};
 constexpr eng::Color kNativeColor{0.94f, 0.93f, 0.89f, 1.0f};
 constexpr eng::Color kIconColor{0.96f, 0.55f, 0.10f, 1.0f};
 constexpr eng::Color kCloseColor{0.80f, 0.20f, 0.20f, 1.0f};
+constexpr eng::Color kCardColor{0.16f, 0.19f, 0.27f, 1.0f};
+constexpr eng::Color kBadgeColor{1.0f, 0.80f, 0.20f, 1.0f};
 constexpr eng::Color kLightText{1, 1, 1, 1};
 constexpr eng::Color kDarkText{0.1f, 0.1f, 0.1f, 1};
 
@@ -53,6 +55,13 @@ void label(eng::Scene& scene, eng::Object& parent, std::string text, int fontSiz
 }
 
 std::string headline(const AdPlacement& placement) { return "Ad: " + placement.label; }
+
+// The yellow "AD" tag on every house ad, so a player never takes one for a screen of the game.
+void badge(eng::Scene& scene, eng::Object& parent, const Layout& layout) {
+    eng::Object* tag = uiObject(scene, "Badge", &parent, layout);
+    paint(*tag, kBadgeColor);
+    label(scene, *tag, "AD", 20, kDarkText);
+}
 
 }  // namespace
 
@@ -92,6 +101,7 @@ void HouseAds::showBanner(const AdPlacement& placement) {
     eng::Object* strip = uiObject(s, "Strip", root, {{0, 0}, {1, 0}, {0.5f, 0}, {0, kBannerHeight}});
     paint(*strip, kBannerColor);
     label(s, *strip, headline(placement), 28, kLightText);
+    badge(s, *strip, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {52, 32}, {16, 0}});
 }
 
 void HouseAds::hideBanner() {
@@ -109,6 +119,10 @@ bool HouseAds::showFullScreen(const AdPlacement& placement, float closeDelay) {
     HouseAd* ad = adopt(*root, placement.kind, placement.index, closeDelay);
     eng::Scene& s = root->scene();
     paint(*uiObject(s, "Backdrop", root, {}), kFullScreenColor);
+    // A card in the middle, as an ad network's creative sits on its dimmed page.
+    eng::Object* card = uiObject(s, "Card", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 420}});
+    paint(*card, kCardColor);
+    badge(s, *card, {{0, 1}, {0, 1}, {0, 1}, {60, 36}, {20, -20}});
     label(s, *root, (rewarded ? "Rewarded video\n" : "") + headline(placement), 48, kLightText);
     // Top right, as phones place it; hidden until the ad has had its seconds.
     eng::Object* close = uiObject(s, kCloseButtonName, root, {{1, 1}, {1, 1}, {1, 1}, {80, 80}, {-24, -24}});

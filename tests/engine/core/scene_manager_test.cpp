@@ -117,6 +117,24 @@ TEST_F(SceneManagerTest, ASurvivorDueToBeDestroyedIsDestroyedOnTimeInTheNextScen
     EXPECT_EQ(take(), (Journal{"Keeper:onDisable", "Keeper:onDestroy"}));
 }
 
+// What a leaving scene's component does to a survivor as it goes (an overlay it takes down) still
+// happens: the survivor does not come through into the next scene.
+struct DestroysOnLeaving : Component {
+    Ref<Object> target;
+    void onDestroy() override { target->scene().destroy(target); }
+};
+
+TEST_F(SceneManagerTest, ASurvivorDestroyedByALeavingComponentIsGoneInTheNextScene) {
+    scenes().loadScene("Menu");
+    runtime.step();
+    Object* overlay = runtime.activeScene()->createObject("Overlay");
+    overlay->setSurvivesSceneChange(true);
+    runtime.activeScene()->createObject("Owner")->addComponent<DestroysOnLeaving>()->target = overlay;
+    scenes().loadScene("Level");
+    runtime.step();
+    EXPECT_EQ(runtime.activeScene()->find("Overlay"), nullptr);
+}
+
 TEST_F(SceneManagerTest, ScenesResolveFromIndexTextOrName) {
     EXPECT_EQ(scenes().resolve("1"), 1);
     EXPECT_EQ(scenes().resolve("Menu"), 0);

@@ -39,11 +39,11 @@ protected:
     }
     void TearDown() override { eng::resetStatics(); }
 
-    // A facade on a fresh object; its start runs with the next frame.
+    // A facade on a fresh object of the live scene: it wakes, and so initialises the service, at once.
     Vorn_QuorrelAds* addFacade(const std::string& name = "Vorn_QuorrelAds") {
         return scene.createObject(name)->addComponent<Vorn_QuorrelAds>();
     }
-    // A started facade, with what its start did forgotten.
+    // A facade past its first frame, with what its waking did forgotten.
     Vorn_QuorrelAds* startedFacade() {
         Vorn_QuorrelAds* facade = addFacade();
         runtime.step();
@@ -73,9 +73,12 @@ protected:
     eng::LogCapture captured{runtime.log()};
 };
 
-TEST_F(FacadeTest, StartingInitialisesTheServiceWithTheAuthoredConsentThenHidesTheBanner) {
-    addFacade()->userConsent = true;
-    runtime.step();
+TEST_F(FacadeTest, WakingInitialisesTheServiceWithTheAuthoredConsentThenHidesTheBanner) {
+    // Authored before the object goes live, as a scene file sets it.
+    eng::Object* object = scene.createObject("Vorn_QuorrelAds");
+    object->setActive(false);
+    object->addComponent<Vorn_QuorrelAds>()->userConsent = true;
+    object->setActive(true);
     EXPECT_EQ(timeline, (std::vector<std::string>{"initialized Adweave", "HideBanner"}));
     ASSERT_EQ(callKinds(), (std::vector<AdCall>{AdCall::Initialize, AdCall::HideBanner}));
     EXPECT_EQ(calls[0].consent, true);

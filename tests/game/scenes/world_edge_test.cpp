@@ -19,6 +19,9 @@
 
 namespace {
 
+// One fail zone entered, the failure dialog opened once, with the banner and interstitial it carries.
+const std::vector<std::string> kFailedOnce{"col", "misionfail", "ShowSmartBanner", "ShowInterstitial"};
+
 using eng::Vec3;
 using test::GamePlayScene;
 using WorldEdge = GamePlayScene;
@@ -191,7 +194,7 @@ TEST_P(FormLeavingTheWorld, FlyingOutOfTheAirspaceAnyWayFailsTheLevel) {
                 form->transform().translate(way.step, eng::Space::World);
                 runtime->step();
             }
-            EXPECT_EQ(log->texts(), (std::vector<std::string>{"col", "misionfail"}));
+            EXPECT_EQ(log->texts(), kFailedOnce);
         }
     }
 }
@@ -205,7 +208,7 @@ TEST_P(FormLeavingTheWorld, FallingThroughTheGroundEndsInTheVolumeBelowAndFailsT
     form->transform().setPosition({0, -10, -30});  // under the ground's slab, falling
     log->clear();
     runtime->step(120);
-    EXPECT_EQ(log->texts(), (std::vector<std::string>{"col", "misionfail"}));
+    EXPECT_EQ(log->texts(), kFailedOnce);
     EXPECT_GT(form->transform().position().y, boxOf(*volume(*scene, "below")).lo.y) << "caught on the way down";
 }
 
