@@ -146,7 +146,7 @@ DesktopSettings DesktopSettings::defaults() {
                  {A::Confirm, {"StartMission", "Btn_Next", "PlayGame", "GameResume"}},
                  {A::Restart, {"Btn_Restart"}},
                  {A::Home, {"Btn_Main"}},
-                 {A::Back, {"OnBtnBack", "ButtonNo", "OnCancel", "ClosePrivacy"}}};
+                 {A::Back, {"OnBtnBack", "ButtonNo", "OnCancel", "ClosePrivacy", "CloseAd"}}};
     return s;
 }
 
