@@ -4,7 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/consent/a_game_utils.h"
+#include "game/app_settings/a_game_utils.h"
 #include "game/menus/main_menu_script.h"
 #include "game/menus/main_menu_vorn17.h"
 #include "game/scenes/ad_facade_object.h"

@@ -1,4 +1,4 @@
-#include "game/consent/a_game_utils.h"
+#include "game/app_settings/a_game_utils.h"
 
 #include <cstdio>
 
@@ -6,7 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/device/log.h"
 #include "engine/device/url.h"
-#include "game/consent/game_settings.h"
+#include "game/app_settings/game_settings.h"
 
 std::string AGameUtils::PRODUCT_NAME;
 std::string AGameUtils::PACKAGE_NAME;
