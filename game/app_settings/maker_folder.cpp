@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/static_state.h"
 #include "engine/device/device.h"
+#include "game/app_settings/printable_text.h"
 
 namespace game {
 
@@ -24,23 +25,6 @@ bool hasParentSegment(std::string_view gameId) {
         begin = end + 1;
     }
     return false;
-}
-
-// The refused value as a log line can hold it: control characters as \xNN, so none can start a line.
-std::string printable(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
-            out += c;
-        } else {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        }
-    }
-    return out;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/packaged_sound.h"
 #include "game/scenes/privacy_panel.h"
+#include "game/scenes/promo_client.h"
 #include "game/scenes/sounds.h"
 #include "game/scenes/ui_parts.h"
 
@@ -89,6 +90,7 @@ void buildSideButtons(eng::Scene& scene, Object* canvas, MainMenuScript& panels,
 
 void buildMainMenuScene(eng::Scene& scene) {
     addAdFacade(scene);
+    addPromoClient(scene);
     Object* canvas = menuCanvas(scene, "MainMenu");
     auto* menu = canvas->addComponent<MainMenu_Vorn17>();
     menu->buttonSound = packagedSound(scene, sounds::kClick);
