@@ -8,6 +8,7 @@
 
 #include "engine/device/device.h"
 #include "engine/device/log.h"
+#include "engine/device/request.h"
 #include "engine/ui/texture.h"
 #include "game/ads/promo_limits.h"
 #include "game/app_settings/printable_text.h"
@@ -71,6 +72,26 @@ void IconCache::store(eng::Device& device, const std::filesystem::path& file, st
         device.log().error("Cannot move the icon cache file into place at " + file.string() + ": " + error.message());
         std::filesystem::remove(part, error);
     }
+}
+
+std::optional<IconFetch> IconFetch::start(eng::Device& device, std::string_view packageName, std::string_view link) {
+    std::optional<std::filesystem::path> file = IconCache::fileOf(device, packageName);
+    if (!file) return std::nullopt;
+    IconFetch fetch;
+    std::error_code ignored;
+    fetch.fromCache = std::filesystem::exists(*file, ignored);
+    // A link from the server is fetched only over the web, never as a path on this device.
+    fetch.request = fetch.fromCache ? std::unique_ptr<eng::Request>(device.requests().file(file->string()))
+                                    : std::unique_ptr<eng::Request>(device.requests().web(link));
+    fetch.file = std::move(*file);
+    return fetch;
+}
+
+std::shared_ptr<eng::Texture> IconFetch::take(eng::Device& device) const {
+    if (!request->succeeded()) return nullptr;
+    std::shared_ptr<eng::Texture> texture = IconCache::decode(device, request->bytes(), request->url());
+    if (texture && !fromCache) IconCache::store(device, file, request->bytes());
+    return texture;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 namespace eng {
 class Device;
+class Request;
 class Texture;
 }  // namespace eng
 
@@ -36,6 +37,20 @@ public:
     /// Writes the bytes whole or not at all (a new file moved into place), so a later run never reads
     /// half an icon. A failure is logged and the icon is simply downloaded again next time.
     static void store(eng::Device& device, const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+};
+
+/// One icon wanted for showing, cache first: the cache file's read when it exists, else the download of
+/// the link. Await `request`, then `take` the picture.
+struct IconFetch {
+    std::unique_ptr<eng::Request> request;
+    std::filesystem::path file;
+    bool fromCache = false;
+
+    /// Nothing (logged) when `packageName` may not name a cache file.
+    static std::optional<IconFetch> start(eng::Device& device, std::string_view packageName, std::string_view link);
+    /// The picture, cached when it was downloaded; null when the request failed or the bytes were refused
+    /// (logged by `IconCache::decode`). A failed download is the caller's to report.
+    std::shared_ptr<eng::Texture> take(eng::Device& device) const;
 };
 
 }  // namespace game

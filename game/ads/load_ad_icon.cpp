@@ -67,6 +67,7 @@ eng::Routine LoadAdIcon::Temp_atbackend_GetAddPackage() {
         co_return;
     }
     // Only a picture of a sane size goes into the cache, which every later showing trusts unchecked.
-    if (game::IconCache::decode(device, download->bytes(), url)) game::IconCache::store(device, *file, download->bytes());
+    if (game::IconCache::decode(device, download->bytes(), url))
+        game::IconCache::store(device, *file, download->bytes());
     next();
 }

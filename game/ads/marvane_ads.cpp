@@ -138,9 +138,15 @@ void MarvaneAds::parse() {
     if (std::optional<std::string> refusal = game::readPromoDocument(dataObj, xmlObj)) UtilsSdk::logError(*refusal);
 
     switch (Marvanklocal::xmltype) {
-        case XML::Global: UtilsSdk::logError("]]]]]]]]]]]]]]]]]]]]]]]]]]GGGLLLOOOBBBAAALLLL]]]]]]]]]]]]]]]]]]]]]]]]]]"); break;
-        case XML::Local: UtilsSdk::logError("]]]]]]]]]]]]]]]]]]]]]]]]]]LLLOOOCCCAALLLL]]]]]]]]]]]]]]]]]]]]]]]]]]"); break;
-        case XML::AGlobal: UtilsSdk::logError("]]]]]]]]]]]]]]]]]]]]]]]]]   AACCOOUUNNTT ]]]]]]]]]]]]]]]]]]]]]]]]]]"); break;
+        case XML::Global:
+            UtilsSdk::logError("]]]]]]]]]]]]]]]]]]]]]]]]]]GGGLLLOOOBBBAAALLLL]]]]]]]]]]]]]]]]]]]]]]]]]]");
+            break;
+        case XML::Local:
+            UtilsSdk::logError("]]]]]]]]]]]]]]]]]]]]]]]]]]LLLOOOCCCAALLLL]]]]]]]]]]]]]]]]]]]]]]]]]]");
+            break;
+        case XML::AGlobal:
+            UtilsSdk::logError("]]]]]]]]]]]]]]]]]]]]]]]]]   AACCOOUUNNTT ]]]]]]]]]]]]]]]]]]]]]]]]]]");
+            break;
     }
 
     for (const pugi::xml_node& ids : xmlObj.document_element().children("IDs")) {

@@ -14,7 +14,6 @@
 #include "game/consent/privacy_policy_ui_text.h"
 #include "game/scenes/ad_facade_object.h"
 #include "game/scenes/privacy_panel.h"
-#include "game/scenes/promo_client.h"
 #include "game/scenes/scene_shapes.h"
 
 namespace game {
@@ -64,7 +63,6 @@ Object* consentPage(eng::Scene& scene, Object* canvas, const std::string& name, 
 void buildFirstRunScene(eng::Scene& scene) {
     addAdFacade(scene);
     scene.createObject("GameId")->addComponent<GameId>()->gameid = kGameFolder;
-    addPromoClient(scene);
 
     Object* canvas = scene.createObject("ConsentCanvas");
     canvas->addComponent<eng::RectTransform>();

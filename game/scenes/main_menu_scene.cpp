@@ -8,6 +8,7 @@
 #include "game/menus/main_menu_script.h"
 #include "game/menus/main_menu_vorn17.h"
 #include "game/scenes/ad_facade_object.h"
+#include "game/scenes/cross_promo_icon.h"
 #include "game/scenes/main_menu_panels.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/packaged_sound.h"
@@ -117,6 +118,9 @@ void buildMainMenuScene(eng::Scene& scene) {
 
     auto* panels = canvas->addComponent<MainMenuScript>();
     buildSideButtons(scene, canvas, *panels, menu->buttonSound, delay);
+    // Left of the column, clear of it, of PRIVACY in the corner and of the banner strip; the slide to the
+    // next game moves it one icon width further left.
+    addCrossPromoIcon(scene, canvas, {{0, 0.5f}, {240, 20}, {128, 128}});
     // Before the menu's own panels: the PRIVACY button must lie under their shades when they open,
     // and the privacy card's shade covers every button that could open one of them.
     buildPrivacyPanel(scene, canvas);
