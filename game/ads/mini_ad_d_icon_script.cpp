@@ -249,9 +249,9 @@ void MiniADdIcon_script::rearrangethings() {
     tempaddpackage = switchtempaddpackage;
     miniicon_url = AGameUtils::storePageLink(tempaddpackage);
     isNicon = false;
-    const auto listed = std::count_if(MarvaneAds::arlist.begin(), MarvaneAds::arlist.end(), [this](const std::string& link) {
-        return link.find(switchtempaddpackage) != std::string::npos;
-    });
+    const auto listed =
+        std::count_if(MarvaneAds::arlist.begin(), MarvaneAds::arlist.end(),
+                      [this](const std::string& link) { return link.find(switchtempaddpackage) != std::string::npos; });
     startRoutine(afterRealSeconds(2.0f * static_cast<float>(listed), &MiniADdIcon_script::switchicontransitionmanager));
     ManageswitchController();
 }
