@@ -54,8 +54,8 @@ class PromoGame : public ::testing::TestWithParam<FaultCase> {
 protected:
     void startServer(const std::string& fault) {
         fs::create_directories(promo());
-        server_ = std::make_unique<ChildProcess>(kServer, std::vector<std::string>{promo().string(), "--port", "0",
-                                                                                    "--fault", fault});
+        server_ = std::make_unique<ChildProcess>(
+            kServer, std::vector<std::string>{promo().string(), "--port", "0", "--fault", fault});
         const auto line = server_->waitForLine("http://127.0.0.1:");
         ASSERT_TRUE(line) << "the server never said where it listens";
         std::smatch match;
@@ -70,11 +70,10 @@ protected:
         test::writeFile(assets() / "vorn17" / "UserDetails.xml", documentAt("UserDetails.xml", port_));
 
         const std::string base = "http://127.0.0.1:" + std::to_string(port_) + "/";
-        test::writeFile(folder_.path() / "vorn17.ini", "[app]\npackage_name = org.vorn17.game\n[cipher]\npass_phrase = " +
-                                                           kPass + "\n[promo]\naccount_url = " + base +
-                                                           "account.xml\nglobal_url = " + base +
-                                                           "global.xml\n[network]\nprobe_url = " + base +
-                                                           "\nreachability = lan\n");
+        test::writeFile(folder_.path() / "vorn17.ini",
+                        "[app]\npackage_name = org.vorn17.game\n[cipher]\npass_phrase = " + kPass +
+                            "\n[promo]\naccount_url = " + base + "account.xml\nglobal_url = " + base +
+                            "global.xml\n[network]\nprobe_url = " + base + "\nreachability = lan\n");
     }
 
     // The main menu with the promotion client, its stages given the network's answers one at a time;
