@@ -49,6 +49,7 @@ protected:
                 body = it->second;
                 requested_.push_back(req.path);
             }
+            std::this_thread::sleep_for(answerDelay);
             res.set_content(body, "application/octet-stream");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -64,9 +65,8 @@ protected:
     /// Starts a run on `platform` with the device set up for the SDK (as the first Marvanklocal does).
     void begin(eng::Platform platform = eng::Platform::Android) {
         end();
-        writeFile(folder_.path() / "vorn17.ini",
-                  std::string("[network]\nreachability = lan\nprobe_url = ") + url("/") +
-                      "\n[android]\ninstalled_packages = " + kInstalledPackage + "\n");
+        writeFile(folder_.path() / "vorn17.ini", std::string("[network]\nreachability = lan\nprobe_url = ") + url("/") +
+                                                     "\n[android]\ninstalled_packages = " + kInstalledPackage + "\n");
         eng::RuntimeOptions options;
         eng::DeviceOptions device;
         device.dataDir = folder_.path() / "data";
@@ -135,12 +135,13 @@ protected:
 
     std::size_t linesWith(const std::string& text) const {
         const std::vector<std::string> texts = log->texts();
-        return static_cast<std::size_t>(std::count_if(texts.begin(), texts.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            texts.begin(), texts.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
     TempDir folder_;
+    /// How long the server takes over each answer; set before `begin`.
+    std::chrono::milliseconds answerDelay{0};
     std::unique_ptr<eng::Runtime> runtime;
     std::unique_ptr<eng::LogCapture> log;
     std::vector<std::string> links;
