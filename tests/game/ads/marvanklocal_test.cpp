@@ -50,9 +50,10 @@ protected:
         PromoWorld::SetUp();
         const StageCase& c = GetParam();
         const std::string aur = c.emptyAccountAddress ? "" : url("/account.xml");
-        packageLocalDocument(c.localHasIds ? ids("NativePopupCount=\"1\" Package1=\"" + url("/i/local.one.png") +
-                                                 "\" DN=\"Maker\" UR=\"" + url("/global.xml") + "\" AUR=\"" + aur + "\"")
-                                           : "<Root><Other/></Root>");
+        packageLocalDocument(c.localHasIds
+                                 ? ids("NativePopupCount=\"1\" Package1=\"" + url("/i/local.one.png") +
+                                       "\" DN=\"Maker\" UR=\"" + url("/global.xml") + "\" AUR=\"" + aur + "\"")
+                                 : "<Root><Other/></Root>");
         if (c.account) serve("/account.xml", *c.account == kSiteInfo ? *c.account : enciphered(*c.account));
         if (c.global) serve("/global.xml", *c.global == kSiteInfo ? *c.global : enciphered(*c.global));
     }
@@ -82,28 +83,68 @@ TEST_P(Stages, RunOnceWithTheirGuardsAndEndWhereTheAnswersLeadThem) {
 }
 
 const std::string kAccount = ids("NativePopupCount=\"1\" Package1=\"http://127.0.0.1:1/i/account.one.png\"");
-const std::string kGlobal = ids(
-    "NativePopupCount=\"2\" Package1=\"http://127.0.0.1:1/i/global.one.png\" "
-    "Package2=\"http://127.0.0.1:1/i/global.two.png\" DN=\"Maker\" UR=\"u\" AUR=\"a\"");
+const std::string kGlobal =
+    ids("NativePopupCount=\"2\" Package1=\"http://127.0.0.1:1/i/global.one.png\" "
+        "Package2=\"http://127.0.0.1:1/i/global.two.png\" DN=\"Maker\" UR=\"u\" AUR=\"a\"");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Stages,
-    ::testing::Values(
-        StageCase{"whole_sequence", true, false, kAccount, kGlobal, {"/account.xml", "/global.xml"}, XML::Global,
-                  "LoadAdIcon Call loadAddsicon ", {"global.one.png", "global.two.png"}},
-        StageCase{"no_ids_makes_no_request", false, false, kAccount, kGlobal, {}, XML::Local, nullptr, {}},
-        StageCase{"empty_account_address_waits_out_the_time", true, true, kAccount, kGlobal, {}, XML::AGlobal,
-                  nullptr, {"local.one.png"}},
-        StageCase{"site_info_ends_the_account_stage", true, false, kSiteInfo, kGlobal, {"/account.xml"}, XML::AGlobal, nullptr,
-                  {"local.one.png"}},
-        StageCase{"account_missing_ends_the_account_stage", true, false, std::nullopt, kGlobal, {}, XML::AGlobal,
-                  nullptr, {"local.one.png"}},
-        StageCase{"site_info_in_the_global_stage_starts_the_preload", true, false, kAccount, kSiteInfo,
-                  {"/account.xml", "/global.xml"}, XML::Global, "LoadAdIcon MarvaneAds.isadIDS_loadcounter  loadstart_upads 1",
-                  {"account.one.png"}},
-        StageCase{"global_missing_starts_the_preload", true, false, kAccount, std::nullopt, {"/account.xml"},
-                  XML::Global, "LoadAdIcon MarvaneAds.isadIDS_loadcounter  loadstart_upads 1",
-                  {"account.one.png"}}),
+    ::testing::Values(StageCase{"whole_sequence",
+                                true,
+                                false,
+                                kAccount,
+                                kGlobal,
+                                {"/account.xml", "/global.xml"},
+                                XML::Global,
+                                "LoadAdIcon Call loadAddsicon ",
+                                {"global.one.png", "global.two.png"}},
+                      StageCase{
+                          "no_ids_makes_no_request", false, false, kAccount, kGlobal, {}, XML::Local, nullptr, {}},
+                      StageCase{"empty_account_address_waits_out_the_time",
+                                true,
+                                true,
+                                kAccount,
+                                kGlobal,
+                                {},
+                                XML::AGlobal,
+                                nullptr,
+                                {"local.one.png"}},
+                      StageCase{"site_info_ends_the_account_stage",
+                                true,
+                                false,
+                                kSiteInfo,
+                                kGlobal,
+                                {"/account.xml"},
+                                XML::AGlobal,
+                                nullptr,
+                                {"local.one.png"}},
+                      StageCase{"account_missing_ends_the_account_stage",
+                                true,
+                                false,
+                                std::nullopt,
+                                kGlobal,
+                                {},
+                                XML::AGlobal,
+                                nullptr,
+                                {"local.one.png"}},
+                      StageCase{"site_info_in_the_global_stage_starts_the_preload",
+                                true,
+                                false,
+                                kAccount,
+                                kSiteInfo,
+                                {"/account.xml", "/global.xml"},
+                                XML::Global,
+                                "LoadAdIcon MarvaneAds.isadIDS_loadcounter  loadstart_upads 1",
+                                {"account.one.png"}},
+                      StageCase{"global_missing_starts_the_preload",
+                                true,
+                                false,
+                                kAccount,
+                                std::nullopt,
+                                {"/account.xml"},
+                                XML::Global,
+                                "LoadAdIcon MarvaneAds.isadIDS_loadcounter  loadstart_upads 1",
+                                {"account.one.png"}}),
     test::caseNames());
 
 class PromoClient : public test::PromoWorld {
