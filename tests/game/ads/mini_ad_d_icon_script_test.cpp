@@ -20,7 +20,8 @@ namespace {
 
 using QuorelAdSdk::MarvaneAds;
 
-const std::filesystem::path kShippedIcons = std::filesystem::path(__FILE__).parent_path() / "../../../assets/promo/icons";
+const std::filesystem::path kShippedIcons =
+    std::filesystem::path(__FILE__).parent_path() / "../../../assets/promo/icons";
 const std::string kSky = "org.vorn17.skyracer";
 const std::string kTank = "org.vorn17.tankstorm";
 constexpr float kWidth = 128;
@@ -40,7 +41,8 @@ protected:
         begin();
         for (const std::string& package : packages) {
             MarvaneAds::arlist.push_back(url("/icons/" + package + ".png"));
-            if (cached) test::writeFile(runtime->device().paths().persistent() / (package + ".png"), shippedIcon(package));
+            if (cached)
+                test::writeFile(runtime->device().paths().persistent() / (package + ".png"), shippedIcon(package));
         }
         load([&](eng::Scene& scene) {
             eng::Object* canvas = scene.createObject("canvas");
