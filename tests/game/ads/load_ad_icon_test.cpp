@@ -36,7 +36,8 @@ protected:
         settle(20);
     }
     void serveIcon(const std::string& package, std::string bytes = {}) {
-        serve("/icons/" + package + ".png", bytes.empty() ? readFile(kShippedIcons / "org.vorn17.skyracer.png") : bytes);
+        serve("/icons/" + package + ".png",
+              bytes.empty() ? readFile(kShippedIcons / "org.vorn17.skyracer.png") : bytes);
     }
     bool isCached(const std::string& package) {
         return fs::exists(runtime->device().paths().persistent() / (package + ".png"));
@@ -78,11 +79,13 @@ TEST_F(IconPreloader, AnIconThatIsNotAPictureIsRefusedAndTheWalkGoesOn) {
 
 TEST_F(IconPreloader, OneSurvivesSceneChangesAndALaterSceneCopyGivesWay) {
     preload({});
-    runtime->scenes().addScene("Next", [](eng::Scene& scene) { scene.createObject("LoadAdIcon")->addComponent<LoadAdIcon>(); });
+    runtime->scenes().addScene("Next",
+                               [](eng::Scene& scene) { scene.createObject("LoadAdIcon")->addComponent<LoadAdIcon>(); });
     runtime->scenes().loadScene("Next");
     settle(3);
     int found = 0;
-    runtime->activeScene()->forEachObject([&](eng::Object& object) { found += object.getComponent<LoadAdIcon>() ? 1 : 0; });
+    runtime->activeScene()->forEachObject(
+        [&](eng::Object& object) { found += object.getComponent<LoadAdIcon>() ? 1 : 0; });
     EXPECT_EQ(found, 1);
     EXPECT_TRUE(preloader) << "the first one is the one left";
 }
