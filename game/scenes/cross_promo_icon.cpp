@@ -16,7 +16,10 @@ constexpr eng::Color kCloseColor{0.2f, 0.2f, 0.25f, 0.85f};
 }  // namespace
 
 MiniADdIcon_script* addCrossPromoIcon(eng::Scene& scene, eng::Object* parent, const UiPlace& place) {
-    eng::Object* icon = uiPanel(scene, parent, "OnMiniaddicon", place, eng::Color::white());
+    // The icon slides from its own place to minus its width: a holder at `place` makes that place 0.
+    eng::Object* holder = uiElement(scene, parent, "CrossPromo", place);
+    eng::Object* icon =
+        uiPanel(scene, holder, "OnMiniaddicon", {{0.5f, 0.5f}, {0, 0}, place.size}, eng::Color::white());
     auto* script = icon->addComponent<MiniADdIcon_script>();
     script->switchadicon = true;
     icon->addComponent<eng::Button>()->onClick.bind(script, &MiniADdIcon_script::OnMiniaddicon);
