@@ -164,7 +164,7 @@ TEST_F(PromoClient, AnswersAfterTheTimeOutAreReadButLeadNowhere) {
     answerDelay = std::chrono::milliseconds(400);
     begin();
     load(promoScene);
-    for (int i = 0; i < 3; ++i) runtime->step();  // the local document is in and the account request on its way
+    settle(2);  // the local document and the probe are in, the account request on its way
     ASSERT_EQ(runtime->device().requests().pending(), 1u);
     for (int i = 0; i < kPastTheTimeOut; ++i) runtime->step();
     ASSERT_FALSE(Marvanklocal::onetimetimer);
@@ -196,6 +196,17 @@ TEST_F(PromoClient, ALaterSceneSkipsTheStagesButSetsTheTimeScaleAndLoadsItsTexts
     settle(3);
     EXPECT_EQ(runtime->clock().timeScale(), 1.0f);
     EXPECT_EQ(linesWith("]]]]]]]]]]]]]]]]]]]]]]]]]]LLLOOOCCCAALLLL"), 1u) << "the local document is read once a run";
+}
+
+TEST_F(PromoClient, AnAnswerLargerThanADocumentMayBeIsRefusedUnreadAndEndsTheAccountStage) {
+    serve("/account.xml", std::string(300 << 10, 'A'));
+    begin();
+    load(promoScene);
+    settle(kPastTheTimeOut);
+    EXPECT_EQ(linesWith("a document may have; not read"), 1u) << ::testing::PrintToString(log->texts());
+    EXPECT_EQ(linesWith("does not decipher"), 0u) << "it is never deciphered";
+    EXPECT_EQ(Marvanklocal::xmltype, XML::AGlobal);
+    for (const std::string& path : requested()) EXPECT_NE(path, "/global.xml");
 }
 
 TEST_F(PromoClient, NoInternetAtConfigurationEndsTheAccountStageAtOnce) {
