@@ -8,7 +8,7 @@ JOBS ?= $(shell n=$$(nproc); echo $$(( n < 8 ? n : 8 )))
 # Given to every benchmark program, e.g. BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass.
 BENCH_ARGS ?=
 
-.PHONY: play test build configure deps bench ci format format-check install-check consent-files clean
+.PHONY: play test build configure deps bench ci format format-check install-check consent-files promo-files clean
 
 play: build
 	$(BUILD_DIR)/app/vorn17 $(ARGS)
@@ -39,6 +39,11 @@ format-check: deps
 # (scripts/consent_files/privacy_notice.txt) enciphered again under the sample pass phrase.
 consent-files: build
 	python3 scripts/consent_files/generate_consent_files.py --cipher $(BUILD_DIR)/tools/vorn17-cipher
+
+# The maker's promotion files: the SDK files in assets/vorn17/ and the sample promo folder assets/promo/
+# (scripts/promo_files/), enciphered under the sample pass phrase.
+promo-files: build
+	python3 scripts/promo_files/generate_promo_files.py --cipher $(BUILD_DIR)/tools/vorn17-cipher
 
 install-check:
 	$(MAKE) build PRESET=release

@@ -1,9 +1,11 @@
 #include "app/driver/headless_driver.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 #include "app/desktop/screenshooter.h"
 #include "app/driver/aim_with_lead.h"
@@ -11,6 +13,7 @@
 #include "app/driver/state_dump.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/device/device.h"
 #include "engine/media/media_events.h"
 #include "engine/physics/rigid_body.h"
 #include "platform/ads_mediation/ads_mediation.h"
@@ -23,6 +26,7 @@ namespace {
 // How long (seconds of unscaled time) a wait may see the game clock stopped, or look for an object.
 constexpr double kStoppedClockLimit = 60;
 constexpr double kWaitForLimit = 120;
+constexpr std::chrono::seconds kNetWaitLimit{30};
 
 double toNumber(const std::string& text) {
     double value = 0;
@@ -178,6 +182,7 @@ HeadlessDriver::Result HeadlessDriver::execute(const ScriptCommand& command) {
         return runFrames([&] { return runtime_.clock().unscaledTime() + eng::Clock::kEpsilon >= until; });
     }
     if (verb == "waitfor") return waitFor(first);
+    if (verb == "netwait") return netWait();
     if (verb == "tap") return tap(first, true, true, true);
     if (verb == "hold") return tap(first, true, false, false);
     if (verb == "release") return tap(first, false, true, false);
@@ -226,6 +231,20 @@ HeadlessDriver::Result HeadlessDriver::waitFor(const std::string& name) {
             return scriptError("waitfor: no active object named '" + name + "' after 120 s");
         return std::nullopt;
     });
+}
+
+// Headless frames take far less than a network answer does; holding the frames while the answers come
+// makes a run against a server play as on a device whose network keeps up, the same every time.
+HeadlessDriver::Result HeadlessDriver::netWait() {
+    eng::Requests& requests = runtime_.device().requests();
+    const auto giveUp = std::chrono::steady_clock::now() + kNetWaitLimit;
+    while (requests.pending() > 0) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return scriptError("netwait: requests still pending after 30 s of real time");
+        requests.pump();
+        if (requests.pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
 }
 
 HeadlessDriver::Result HeadlessDriver::tap(const std::string& name, bool down, bool up, bool click) {

@@ -61,6 +61,7 @@ private:
     Result tap(const std::string& name, bool down, bool up, bool click);
     Result wait(double seconds);
     Result waitFor(const std::string& name);
+    Result netWait();
     /// Holds the weapon selector's fire control for `seconds` of game time, then lets go.
     Result holdFire(double seconds);
     Result place(const std::string& name, const std::vector<std::string>& coordinates);

@@ -19,7 +19,7 @@ const std::map<std::string, Shape, std::less<>>& commandShapes() {
         {"tap", Shape::Rest},     {"hold", Shape::Rest},   {"release", Shape::Rest},      {"stick", Shape::Stick},
         {"unstick", Shape::Rest}, {"aim", Shape::Rest},    {"pref", Shape::Pref},         {"push", Shape::Push},
         {"load", Shape::Rest},    {"mark", Shape::Rest},   {"dump", Shape::OptionalRest}, {"shot", Shape::Rest},
-        {"place", Shape::Place},  {"quit", Shape::None},   {"fire", Shape::Fire},
+        {"place", Shape::Place},  {"quit", Shape::None},   {"fire", Shape::Fire},         {"netwait", Shape::None},
     };
     return shapes;
 }

@@ -10,8 +10,8 @@
 #include "engine/core/runtime.h"
 #include "engine/device/prefs.h"
 #include "game/analytics/custom_analytics.h"
-#include "game/consent/a_game_utils.h"
-#include "game/consent/game_settings.h"
+#include "game/app_settings/a_game_utils.h"
+#include "game/app_settings/game_settings.h"
 #include "game/scenes/build_list.h"
 #include "platform/analytics_service/analytics_service.h"
 

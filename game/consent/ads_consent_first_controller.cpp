@@ -8,7 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/device/device.h"
 #include "game/ads/vorn_quorrel_ads.h"
-#include "game/consent/consent_folder.h"
+#include "game/app_settings/maker_folder.h"
 #include "game/consent/panel_image_load.h"
 
 namespace {
@@ -36,20 +36,20 @@ void AdsConsentFirstController::start() {
     startRoutine(WaitForMainMenu());
 }
 
-void AdsConsentFirstController::UserSplashScreen() { imagePath2 = loadInto(game::ConsentFolder::kSplash, UserSplash); }
+void AdsConsentFirstController::UserSplashScreen() { imagePath2 = loadInto(game::MakerFolder::kSplash, UserSplash); }
 
 void AdsConsentFirstController::Consent1Load() {
     setShown(UserSplash, false);
-    imagePath1 = loadInto(game::ConsentFolder::kUntickedPage, consentad_untickpanel, true);
+    imagePath1 = loadInto(game::MakerFolder::kUntickedPage, consentad_untickpanel, true);
 }
 
 void AdsConsentFirstController::Consent2Load() {
-    imagePath2 = loadInto(game::ConsentFolder::kTickedPage, consenttad_tickpanel);
+    imagePath2 = loadInto(game::MakerFolder::kTickedPage, consenttad_tickpanel);
 }
 
 std::string AdsConsentFirstController::loadInto(const char* fileName, eng::Ref<eng::Object> panel,
                                                 bool showWhileNoConsent) {
-    const std::optional<std::string> path = game::ConsentFolder(runtime()).imagePath(fileName);
+    const std::optional<std::string> path = game::MakerFolder(runtime()).imagePath(fileName);
     if (!path) return {};
     game::PanelImageLoaded loaded;
     if (showWhileNoConsent) {

@@ -13,7 +13,7 @@ class Object;
 /// banner of placement 0, to the main menu (build index 1).
 ///
 /// The pictures are the maker's files in the packaged folder under the stored "GameId" (see
-/// `game::ConsentFolder`). The unticked page is shown by its picture's load, and only while consent is
+/// `game::MakerFolder`). The unticked page is shown by its picture's load, and only while consent is
 /// still 0; the ticked page waits hidden until the tick button asks for it.
 ///
 /// The handlers are bound to the consent pages' buttons and to any other consent control a scene

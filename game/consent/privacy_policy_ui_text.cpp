@@ -9,7 +9,7 @@
 #include "engine/core/static_state.h"
 #include "engine/device/device.h"
 #include "engine/ui/text.h"
-#include "game/consent/consent_folder.h"
+#include "game/app_settings/maker_folder.h"
 #include "game/consent/privacy_text_load.h"
 
 std::string Privacy_PolicyUIText::result;
@@ -42,8 +42,8 @@ void Privacy_PolicyUIText::start() {
 }
 
 void Privacy_PolicyUIText::onloadprivacycontent() {
-    const game::ConsentFolder folder(runtime());
-    const std::optional<std::string> path = folder.path(game::ConsentFolder::kPrivacyText);
+    const game::MakerFolder folder(runtime());
+    const std::optional<std::string> path = folder.path(game::MakerFolder::kPrivacyText);
     if (!path) return;
     filePath = *path;
     loading_ = true;

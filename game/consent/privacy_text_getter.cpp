@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/reference_remap.h"
 #include "engine/core/static_state.h"
-#include "game/consent/consent_folder.h"
+#include "game/app_settings/maker_folder.h"
 #include "game/consent/panel_image_load.h"
 #include "game/consent/privacy_text_load.h"
 
@@ -18,9 +18,9 @@ const eng::StaticReset reset([] { PrivacyTextGetter::privacy_Content.clear(); })
 }  // namespace
 
 void PrivacyTextGetter::onloadprivacycontent() {
-    const game::ConsentFolder folder(runtime());
-    const std::optional<std::string> text = folder.path(game::ConsentFolder::kPrivacyText);
-    const std::optional<std::string> splash = folder.imagePath(game::ConsentFolder::kSplash);
+    const game::MakerFolder folder(runtime());
+    const std::optional<std::string> text = folder.path(game::MakerFolder::kPrivacyText);
+    const std::optional<std::string> splash = folder.imagePath(game::MakerFolder::kSplash);
     if (!text || !splash) return;
     filePath = *text;
     imagePath = *splash;

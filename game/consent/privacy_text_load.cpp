@@ -12,7 +12,7 @@
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "game/ads/string_cipher.h"
-#include "game/consent/a_game_utils.h"
+#include "game/app_settings/a_game_utils.h"
 #include "game/consent/consent_log.h"
 
 namespace game {

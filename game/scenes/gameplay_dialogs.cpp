@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/level/game_dialogs_vorn17.h"
 #include "game/opening/startmission_vorn17.h"
+#include "game/scenes/cross_promo_icon.h"
 #include "game/scenes/ui_parts.h"
 
 namespace game {
@@ -102,19 +103,27 @@ void buildBriefing(eng::Scene& scene, Object* canvas, GameDialogs_Vorn17& dialog
         &briefing, &startmission_Vorn17::StartMission);
 }
 
+// The promoted game beside an outcome card, on its shade left of the card: the card itself is full.
+void promoteOn(eng::Scene& scene, Object* panel) {
+    addCrossPromoIcon(scene, panel, {{0.5f, 0.5f}, {-(kCardWidth / 2 + 110), kCardRise}, {128, 128}});
+}
+
 void buildOutcomes(eng::Scene& scene, Object* canvas, GameDialogs_Vorn17& dialogs) {
     dialogs.success = card(scene, canvas, "success", "MISSION COMPLETE", kWon);
     dialogs.finalTime = body(scene, dialogs.success, "finalTime", "");
     dialogButtons(scene, dialogs.success, dialogs,
                   {{{"Btn_Next", "NEXT", kGoButton}, &GameDialogs_Vorn17::Btn_Next}, kRestart, kHome});
+    promoteOn(scene, dialogs.success);
 
     dialogs.failed = card(scene, canvas, "failed", "MISSION FAILED", kLost);
     body(scene, dialogs.failed, "reason", "You left the mission area.");
     dialogButtons(scene, dialogs.failed, dialogs, {kRestart, kHome});
+    promoteOn(scene, dialogs.failed);
 
     dialogs.timesup = card(scene, canvas, "timesup", "TIME'S UP", kLost);
     body(scene, dialogs.timesup, "reason", "The time ran out before enough cars were down.");
     dialogButtons(scene, dialogs.timesup, dialogs, {kRestart, kHome});
+    promoteOn(scene, dialogs.timesup);
 
     dialogs.gameover = card(scene, canvas, "gameover", "GAME OVER", kLost);
     dialogButtons(scene, dialogs.gameover, dialogs, {kRestart, kHome});

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/consent/a_game_utils.h"
+#include "game/app_settings/a_game_utils.h"
 #include "game/menus/main_menu_script.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/star_sprite.h"

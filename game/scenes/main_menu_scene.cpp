@@ -4,15 +4,17 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/consent/a_game_utils.h"
+#include "game/app_settings/a_game_utils.h"
 #include "game/menus/main_menu_script.h"
 #include "game/menus/main_menu_vorn17.h"
 #include "game/scenes/ad_facade_object.h"
+#include "game/scenes/cross_promo_icon.h"
 #include "game/scenes/main_menu_panels.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/messaging_object.h"
 #include "game/scenes/packaged_sound.h"
 #include "game/scenes/privacy_panel.h"
+#include "game/scenes/promo_client.h"
 #include "game/scenes/scene_ads.h"
 #include "game/scenes/sounds.h"
 #include "game/scenes/ui_parts.h"
@@ -92,6 +94,7 @@ void buildSideButtons(eng::Scene& scene, Object* canvas, MainMenuScript& panels,
 void buildMainMenuScene(eng::Scene& scene) {
     addAdFacade(scene);
     addMessaging(scene);
+    addPromoClient(scene);
     Object* canvas = menuCanvas(scene, "MainMenu");
     auto* menu = canvas->addComponent<MainMenu_Vorn17>();
     menu->buttonSound = packagedSound(scene, sounds::kClick);
@@ -119,6 +122,9 @@ void buildMainMenuScene(eng::Scene& scene) {
     auto* panels = canvas->addComponent<MainMenuScript>();
     buildSideButtons(scene, canvas, *panels, menu->buttonSound, delay);
     addMainMenuAds(scene, canvas);
+    // Left of the column, clear of it, of PRIVACY in the corner and of the banner strip; the slide to the
+    // next game moves it one icon width further left.
+    addCrossPromoIcon(scene, canvas, {{0, 0.5f}, {240, 20}, {128, 128}});
     // Before the menu's own panels: the PRIVACY button must lie under their shades when they open,
     // and the privacy card's shade covers every button that could open one of them.
     Object* privacy = buildPrivacyPanel(scene, canvas);

@@ -130,21 +130,24 @@ def pass_phrase():
     return settings["cipher"]["pass_phrase"].strip()
 
 
-def encipher(cipher):
-    source = os.path.join(HERE, "privacy_notice.txt")
-    target = os.path.join(OUT, "UserContent.txt")
+def encipher_file(cipher, source, target):
+    """Enciphers the file `source` into `target` under the sample pass phrase, unless `target` already
+    deciphers to it (every encipherment draws a fresh salt, so the file would change on every run)."""
     # The pass phrase goes through the environment: other users can read a command line.
     env = dict(os.environ, VORN17_CONSENT_PASS=pass_phrase())
     key = ["--pass-env", "VORN17_CONSENT_PASS"]
-    # Every encipherment draws a fresh salt: a notice that has not changed keeps its file as it is.
     if os.path.exists(target):
         shipped = subprocess.run([cipher, "decrypt", "-i", target, *key], env=env, capture_output=True)
-        with open(source, "rb") as notice:
-            if shipped.returncode == 0 and shipped.stdout == notice.read():
-                print("kept", os.path.relpath(target, ROOT), "(the notice is unchanged)")
+        with open(source, "rb") as plain:
+            if shipped.returncode == 0 and shipped.stdout == plain.read():
+                print("kept", os.path.relpath(target, ROOT), "(its plain text is unchanged)")
                 return
     subprocess.run([cipher, "encrypt", "-i", source, "-o", target, *key], env=env, check=True)
     print("wrote", os.path.relpath(target, ROOT))
+
+
+def encipher(cipher):
+    encipher_file(cipher, os.path.join(HERE, "privacy_notice.txt"), os.path.join(OUT, "UserContent.txt"))
 
 
 def main():

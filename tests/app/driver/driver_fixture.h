@@ -15,7 +15,7 @@
 #include "app/driver/trace.h"
 #include "app/session/platform_services.h"
 #include "engine/core/runtime.h"
-#include "game/consent/game_settings.h"
+#include "game/app_settings/game_settings.h"
 #include "support/temp_dir.h"
 
 namespace test {

@@ -43,6 +43,12 @@ struct Outreach : eng::Component {
     }
 };
 
+// Asks a closed port of this machine for a page at start: the answer (a refusal) takes real time.
+struct NetworkCaller : eng::Component {
+    std::unique_ptr<eng::Request> request;
+    void start() override { request = runtime().device().requests().web("http://127.0.0.1:1/"); }
+};
+
 DriverOptions startingAt(std::string scene) {
     DriverOptions o;
     o.start = std::move(scene);
@@ -80,6 +86,7 @@ protected:
         scenes.emplace_back("Beta", [](eng::Scene& s) { s.createObject("BetaThing"); });
         scenes.emplace_back("Frozen", [](eng::Scene& s) { s.createObject("Ice")->addComponent<Freezer>(); });
         scenes.emplace_back("Outreach", [](eng::Scene& s) { s.createObject("Out")->addComponent<Outreach>(); });
+        scenes.emplace_back("Network", [](eng::Scene& s) { s.createObject("Caller")->addComponent<NetworkCaller>(); });
         scenes.emplace_back("Drop", [](eng::Scene& s) {
             eng::Object* crate = s.createObject("crate");
             crate->transform().setPosition({0, 100, 0});
@@ -244,6 +251,16 @@ TEST_F(HeadlessDriverTest, OtherFailuresEndWithExitCodeOne) {
     EXPECT_EQ(run("wait 10\n", boundedTo(5)), HeadlessDriver::kFailure);
     EXPECT_EQ(records().back()["text"], "the run went past --max-seconds 5");
     EXPECT_EQ(run("frames 1\n", startingAt("Nowhere")), HeadlessDriver::kFailure);
+}
+
+TEST_F(HeadlessDriverTest, NetWaitHoldsTheFramesUntilThePendingRequestsHaveCompleted) {
+    ASSERT_EQ(run("netwait\nmark answered\n", startingAt("Network")), HeadlessDriver::kOk);
+    const auto http = ofKind("http");
+    ASSERT_EQ(http.size(), 1u);
+    EXPECT_EQ(http[0]["url"], "http://127.0.0.1:1/");
+    EXPECT_TRUE(http[0].contains("error"));
+    EXPECT_EQ(http[0]["frame"], 1) << "no frame ran while the request was out";
+    EXPECT_EQ(ofKind("mark").at(0)["frame"], 1);
 }
 
 TEST_F(HeadlessDriverTest, LinksMailRequestsAndAdCallsOfTheGameAreTraced) {

@@ -45,7 +45,8 @@ TEST(InboxPush, ATappedMessageInTheInboxIsReportedAndOnlyItsSafeLinkOpened) {
         const nlohmann::json r = nlohmann::json::parse(l);
         if (r["kind"] == "analytics") events.push_back(r["name"]);
         if (r["kind"] == "link") links.push_back(r["url"]);
-        if (r["kind"] == "log" && r["text"].get<std::string>().starts_with("Messaging: refused")) refusals.push_back(r["text"]);
+        if (r["kind"] == "log" && r["text"].get<std::string>().starts_with("Messaging: refused"))
+            refusals.push_back(r["text"]);
     }
     EXPECT_THAT(events, ElementsAre("Open_Notification_Opened", "Open_Click"));
     EXPECT_THAT(links, ElementsAre("https://127.0.0.1/event"));

@@ -12,7 +12,7 @@
 #include "engine/device/log.h"
 #include "engine/device/prefs.h"
 #include "game/analytics/custom_analytics.h"
-#include "game/consent/a_game_utils.h"
+#include "game/app_settings/a_game_utils.h"
 #include "platform/ads_mediation/ads_mediation.h"
 #include "platform/analytics_service/analytics_service.h"
 #include "support/temp_dir.h"

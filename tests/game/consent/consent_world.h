@@ -17,7 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ads/vorn_quorrel_ads.h"
-#include "game/consent/a_game_utils.h"
+#include "game/app_settings/a_game_utils.h"
 #include "game/consent/ads_consent_first_controller.h"
 #include "game/consent/game_id.h"
 #include "game/consent/privacy_policy_ui_text.h"

@@ -15,7 +15,7 @@
 #include "engine/device/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/consent/a_game_utils.h"
+#include "game/app_settings/a_game_utils.h"
 #include "game/scenes/build_list.h"
 #include "platform/ads_mediation/ads_mediation.h"
 #include "platform/messaging/messaging_service.h"

@@ -10,15 +10,15 @@ class Runtime;
 
 namespace game {
 
-/// The maker's consent files ("UserSplash.jpg", "ConsentS1.jpg", "ConsentS2.jpg", "UserContent.txt"):
-/// the packaged folder, "/", the stored "GameId" and the file name, glued with nothing else between,
-/// so a GameId ending in "/" names a sub-folder.
+/// The maker's files of this game (the consent pictures and text, the SDK documents, the loading text
+/// and the disclaimer picture): the packaged folder, "/", the stored "GameId" and the file name, glued
+/// with nothing else between, so a GameId ending in "/" names a sub-folder.
 ///
 /// The GameId comes from the stored settings, which are outside input: a value that would reach out of
 /// the packaged folder (an absolute path, a ".." segment, a control character) is refused and no path
 /// is made from it. The refusal is logged once a run for each refused value, however many files and
 /// scenes ask.
-class ConsentFolder {
+class MakerFolder {
 public:
     static constexpr const char* kSplash = "UserSplash.jpg";
     static constexpr const char* kUntickedPage = "ConsentS1.jpg";
@@ -26,7 +26,7 @@ public:
     static constexpr const char* kPrivacyText = "UserContent.txt";
 
     /// Reads the stored "GameId" of `runtime`, which must have device services.
-    explicit ConsentFolder(eng::Runtime& runtime);
+    explicit MakerFolder(eng::Runtime& runtime);
 
     /// True when the GameId was refused: every path below is then absent.
     bool refused() const { return !gameId_; }

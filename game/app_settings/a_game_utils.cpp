@@ -1,4 +1,4 @@
-#include "game/consent/a_game_utils.h"
+#include "game/app_settings/a_game_utils.h"
 
 #include <cstdio>
 
@@ -6,7 +6,8 @@
 #include "engine/device/device.h"
 #include "engine/device/log.h"
 #include "engine/device/url.h"
-#include "game/consent/game_settings.h"
+#include "game/app_settings/game_settings.h"
+#include "game/app_settings/promo_addresses.h"
 
 std::string AGameUtils::PRODUCT_NAME;
 std::string AGameUtils::PACKAGE_NAME;
@@ -47,6 +48,8 @@ void AGameUtils::use(eng::Device& runDevice, const game::GameSettings& settings)
     PACKAGE_NAME = runDevice.app().identifier();
     EMAIL_ID = settings.feedbackEmail;
     Cipher_Passwords = settings.cipherPassPhrase;
+    game::PromoAddresses::account = settings.promoAccountUrl;
+    game::PromoAddresses::global = settings.promoGlobalUrl;
     // Every packaged SDK document and promo answer is enciphered: without the phrase none of them reads.
     if (Cipher_Passwords.empty()) {
         runDevice.log().warning(

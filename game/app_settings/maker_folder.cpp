@@ -1,4 +1,4 @@
-#include "game/consent/consent_folder.h"
+#include "game/app_settings/maker_folder.h"
 
 #include <algorithm>
 #include <set>
@@ -29,7 +29,7 @@ bool hasParentSegment(std::string_view gameId) {
 
 }  // namespace
 
-ConsentFolder::ConsentFolder(eng::Runtime& runtime)
+MakerFolder::MakerFolder(eng::Runtime& runtime)
     : packaged_(runtime.device().paths().packaged().string()),
       onAndroid_(runtime.device().app().platform() == eng::Platform::Android) {
     std::string stored = runtime.device().prefs().getString("GameId");
@@ -39,22 +39,22 @@ ConsentFolder::ConsentFolder(eng::Runtime& runtime)
     }
     if (refusedGameIds.insert(stored).second) {
         runtime.log().error("GameId \"" + eng::printable(stored) +
-                            "\" leads out of the packaged folder; the consent and privacy files are not loaded");
+                            "\" leads out of the packaged folder; the maker's files are not loaded");
     }
 }
 
-bool ConsentFolder::staysInside(std::string_view gameId) {
+bool MakerFolder::staysInside(std::string_view gameId) {
     const bool control = std::any_of(gameId.begin(), gameId.end(),
                                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
     return !control && !gameId.starts_with('/') && !hasParentSegment(gameId);
 }
 
-std::optional<std::string> ConsentFolder::path(std::string_view fileName) const {
+std::optional<std::string> MakerFolder::path(std::string_view fileName) const {
     if (!gameId_) return std::nullopt;
     return packaged_ + "/" + *gameId_ + std::string(fileName);
 }
 
-std::optional<std::string> ConsentFolder::imagePath(std::string_view fileName) const {
+std::optional<std::string> MakerFolder::imagePath(std::string_view fileName) const {
     std::optional<std::string> p = path(fileName);
     if (p && !onAndroid_) *p = "file:///" + *p;
     return p;

@@ -1,4 +1,4 @@
-#include "game/consent/game_settings.h"
+#include "game/app_settings/game_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,8 @@ public:
     static std::string MORE_APPS_DN;
 
     /// Called by the app once per run with its device and the game's keys of its settings file, before
-    /// any scene: fills the settings from those and the platform and keeps the device for the actions.
+    /// any scene: fills the settings (and `game::PromoAddresses`) from those and the platform and keeps
+    /// the device for the actions.
     /// The device must outlive the run; `eng::resetStatics()` forgets it.
     static void use(eng::Device& device, const game::GameSettings& settings);
     /// True between `use` and the next reset.

@@ -1,4 +1,4 @@
-#include "game/consent/a_game_utils.h"
+#include "game/app_settings/a_game_utils.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/core/static_state.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
-#include "game/consent/game_settings.h"
+#include "game/app_settings/game_settings.h"
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 

@@ -13,7 +13,7 @@ namespace game {
 ///     [app]        product_name, package_name
 ///     [feedback]   email                 (the feedback mail's recipient)
 ///     [cipher]     pass_phrase           (16 letters and digits; never logged)
-///     [promo]      account_url, global_url
+///     [promo]      account_url, global_url   (stand in for the local ID document's addresses)
 struct GameSettings {
     std::string productName;
     std::string packageName;
