@@ -14,7 +14,11 @@ constexpr const char* kDataValueLine = "Received a new message Data Value: ";
 
 // What stands in the log for the data's value collection as a whole: the collection, not what it holds.
 std::string describeValues(const plat::PushData& data) {
-    return "(" + std::to_string(data.size()) + (data.size() == 1 ? " value)" : " values)");
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "(" + std::string.
+    std::string text = "(";
+    text += std::to_string(data.size());
+    text += data.size() == 1 ? " value)" : " values)";
+    return text;
 }
 
 }  // namespace

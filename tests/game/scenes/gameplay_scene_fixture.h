@@ -62,6 +62,19 @@ protected:
         return made;
     }
 
+    /// Any scene of the game's build list, by name, on a fresh runtime, after its first frame.
+    void open(const std::string& name) {
+        runtime = makeRuntime(0, sourceAssets());
+        log = std::make_unique<eng::LogCapture>(runtime->log());
+        runtime->scenes().loadScene(name);
+        runtime->step();
+        scene = runtime->activeScene();
+    }
+    /// Frames of 1/60 s for `seconds`.
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) runtime->step();
+    }
+
     eng::Object* find(const std::string& name) const { return scene->find(name); }
 
     std::vector<std::string> complaints() const { return test::complaints(*log); }

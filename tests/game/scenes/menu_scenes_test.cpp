@@ -25,17 +25,6 @@ using Strings = std::vector<std::string>;
 // One of the game's menu scenes, loaded by name from the game's build list.
 class MenuScene : public test::GamePlayScene {
 protected:
-    void open(const std::string& name) {
-        runtime = makeRuntime(0, test::sourceAssets());
-        log = std::make_unique<eng::LogCapture>(runtime->log());
-        runtime->scenes().loadScene(name);
-        runtime->step();
-        scene = runtime->activeScene();
-    }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) runtime->step();
-    }
-
     /// The first object named `name`, shown or hidden, in scene order.
     eng::Object* anyNamed(const std::string& name) const {
         for (const auto& root : scene->roots())

@@ -28,16 +28,6 @@ using plat::AdCallRecord;
 
 class SceneAds : public test::GamePlayScene {
 protected:
-    void open(const std::string& name) {
-        runtime = makeRuntime(0, test::sourceAssets());
-        log = std::make_unique<eng::LogCapture>(runtime->log());
-        runtime->scenes().loadScene(name);
-        runtime->step();
-        scene = runtime->activeScene();
-    }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) runtime->step();
-    }
     plat::AdsMediation& ads() { return runtime->services().get<plat::AdsMediation>(); }
     std::vector<AdCallRecord> callsSince(std::size_t from) {
         return {ads().calls().begin() + static_cast<std::ptrdiff_t>(from), ads().calls().end()};
