@@ -13,4 +13,10 @@ std::shared_ptr<const Sprite> Sprite::create(std::shared_ptr<const Texture> text
     return std::shared_ptr<const Sprite>(new Sprite(std::move(texture), rect, pivot, pixelsPerUnit));
 }
 
+std::shared_ptr<const Sprite> Sprite::whole(std::shared_ptr<const Texture> texture, float pixelsPerUnit) {
+    if (!texture) return nullptr;
+    const Rect all{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    return create(std::move(texture), all, {0.5f, 0.5f}, pixelsPerUnit);
+}
+
 }  // namespace eng

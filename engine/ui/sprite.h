@@ -22,6 +22,9 @@ public:
     /// is empty or reaches outside the texture, or `pixelsPerUnit` is not positive.
     static std::shared_ptr<const Sprite> create(std::shared_ptr<const Texture> texture, Rect rect, Vec2 pivot,
                                                 float pixelsPerUnit);
+    /// The whole of `texture` as one picture, pivot at its centre: how a loaded or drawn picture is
+    /// shown. Null as `create` would be.
+    static std::shared_ptr<const Sprite> whole(std::shared_ptr<const Texture> texture, float pixelsPerUnit);
 
     const std::shared_ptr<const Texture>& texture() const { return texture_; }
     Rect rect() const { return rect_; }

@@ -28,11 +28,6 @@ constexpr float kCloseSeconds = 11;
 // The draw that is taken even when it names the game already shown.
 constexpr int kMaxRedraws = 12;
 
-std::shared_ptr<const eng::Sprite> wholePicture(std::shared_ptr<eng::Texture> texture) {
-    const eng::Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-    return eng::Sprite::create(std::move(texture), whole, {0.5f, 0.5f}, kPixelsPerUnit);
-}
-
 bool onAndroid(const eng::Component& component) {
     return component.runtime().device().app().platform() == eng::Platform::Android;
 }
@@ -176,11 +171,11 @@ void MiniADdIcon_script::show(const std::shared_ptr<eng::Texture>& texture) {
         }
     } else if (auto* image = getComponent<eng::Image>()) {
         image->setEnabled(true);
-        tempaddsprite = wholePicture(texture);
+        tempaddsprite = eng::Sprite::whole(texture, kPixelsPerUnit);
         image->sprite = tempaddsprite;
     } else if (auto* sprite = getComponent<eng::SpriteRenderer>()) {
         sprite->setEnabled(true);
-        tempaddsprite = wholePicture(texture);
+        tempaddsprite = eng::Sprite::whole(texture, kPixelsPerUnit);
         sprite->sprite = tempaddsprite;
         sprite->material.shader = eng::kSpriteShader;
     }
@@ -213,7 +208,7 @@ eng::Routine MiniADdIcon_script::temporaryload_icon() {
         co_return;
     }
     if (getComponent<eng::Image>()) {
-        switchtempaddsprite = wholePicture(texture);
+        switchtempaddsprite = eng::Sprite::whole(texture, kPixelsPerUnit);
         if (auto* slot = child ? child->getComponent<eng::Image>() : nullptr) slot->sprite = switchtempaddsprite;
     }
     isNicon = true;

@@ -34,8 +34,7 @@ eng::Routine loadPanelImage(eng::Runtime& runtime, std::string path, eng::Ref<en
     auto* image = panel ? panel->getComponent<eng::Image>() : nullptr;
     if (!image) co_return;
     image->setEnabled(true);
-    const eng::Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-    image->sprite = eng::Sprite::create(std::move(texture), whole, {0.5f, 0.5f}, kPixelsPerUnit);
+    image->sprite = eng::Sprite::whole(std::move(texture), kPixelsPerUnit);
     if (loaded) loaded(image->sprite);
 }
 

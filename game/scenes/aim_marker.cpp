@@ -105,7 +105,7 @@ std::shared_ptr<const eng::Sprite> reticleSprite() {
                 texture->setPixel(px, py, edge);
         }
     }
-    return eng::Sprite::create(std::move(texture), {0, 0, kSide, kSide}, {0.5f, 0.5f}, 100);
+    return eng::Sprite::whole(std::move(texture), 100);
 }
 
 }  // namespace game

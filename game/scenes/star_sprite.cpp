@@ -52,7 +52,7 @@ std::shared_ptr<const eng::Sprite> starSprite() {
         for (int x = 0; x < kSide; ++x)
             if (inside(corners, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f))
                 texture->setPixel(x, y, {255, 255, 255, 255});
-    return eng::Sprite::create(std::move(texture), {0, 0, kSide, kSide}, {0.5f, 0.5f}, 100);
+    return eng::Sprite::whole(std::move(texture), 100);
 }
 
 }  // namespace game

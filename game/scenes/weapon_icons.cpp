@@ -60,7 +60,7 @@ std::shared_ptr<const eng::Sprite> weaponIcon(Weapon weapon) {
             texture->setPixel(px, py, rim || sign(x, y) ? colour : disc);
         }
     }
-    return eng::Sprite::create(std::move(texture), {0, 0, kSide, kSide}, {0.5f, 0.5f}, 100);
+    return eng::Sprite::whole(std::move(texture), 100);
 }
 
 }  // namespace game
