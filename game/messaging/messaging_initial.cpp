@@ -49,7 +49,7 @@ void MessagingInitial::onDestroy() {
 }
 
 void MessagingInitial::OnTokenReceived(const std::string& token) {
-    runtime().log().info("Received Registration Token: " + token);
+    runtime().log().info("Received Registration Token: " + eng::printable(token));
 }
 
 void MessagingInitial::OnMessageReceived(const plat::PushMessage& e) {

@@ -84,13 +84,13 @@ std::function<void(const std::filesystem::path&)> maker(test::HostileFile kind) 
 
 INSTANTIATE_TEST_SUITE_P(
     Inbox, HostileInboxRun,
-    ::testing::Values(
-        HostileInboxCase{"Folder", maker(test::HostileFile::Folder)},
-        HostileInboxCase{"Fifo", maker(test::HostileFile::Fifo)},
-        HostileInboxCase{"ReadFails", maker(test::HostileFile::ReadFails)},
-        HostileInboxCase{"SparseGiB", [](const auto& file) { test::makeSparseFile(file, std::uintmax_t{1} << 30); }},
-        HostileInboxCase{"TenMillionDeep",
-                         [](const auto& file) { test::writeFile(file, std::string(10'000'000, '[')); }}),
+    ::testing::Values(HostileInboxCase{"Folder", maker(test::HostileFile::Folder)},
+                      HostileInboxCase{"Fifo", maker(test::HostileFile::Fifo)},
+                      HostileInboxCase{"ReadFails", maker(test::HostileFile::ReadFails)},
+                      HostileInboxCase{"SparseGiB",
+                                       [](const auto& file) { test::makeSparseFile(file, std::uintmax_t{1} << 30); }},
+                      HostileInboxCase{"TenMillionDeep",
+                                       [](const auto& file) { test::writeFile(file, std::string(10'000'000, '[')); }}),
     test::caseNames());
 
 }  // namespace

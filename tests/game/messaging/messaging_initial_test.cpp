@@ -133,6 +133,14 @@ TEST(MessagingInitialTest, LogsTheTokenOnceAndSaysItIsReady) {
     EXPECT_EQ(world.count("Received Registration Token: " + world.messaging->token()), 1);
 }
 
+TEST(MessagingInitialTest, AStoredTokenIsLoggedWithItsControlCharactersEscaped) {
+    test::MessagingWorld world;
+    test::writeFile(world.dir / "data" / plat::MessagingService::kTokenFile, "abc\x1b[2J\n");
+    test::liveEmptyScene(*world.runtime).createObject("MessagingInitial")->addComponent<MessagingInitial>();
+    world.step(3);
+    EXPECT_EQ(world.count("Received Registration Token: abc\\x1b[2J"), 1);
+}
+
 TEST(MessagingInitialTest, AnUnavailableServiceIsNeverSubscribedOrCheckedAgain) {
     MessagingHandler world(false);
     world.receive({"news", {{"link", "https://127.0.0.1/event"}}, true});
