@@ -32,8 +32,8 @@ public:
     /// A push message carries a few KiB at most; four times that leaves room for a writer's indentation
     /// and escaped text, and a larger file is refused before a byte of it is read.
     static constexpr std::size_t kMaxMessageBytes = 16 * 1024;
-    /// A valid message nests two deep (the message, its data); the cap refuses a deep file while
-    /// scanning at most this far into it, before the parser builds anything.
+    /// A valid message nests two deep (the message, its data), so this leaves room; a deeper text is
+    /// refused at the first bracket past the cap, before the parser builds anything.
     static constexpr int kMaxNesting = 8;
     /// Files taken in one look at the folder, the oldest names first; the rest wait for the next look.
     /// A burst of real messages is a handful; this many small files cost the frame that reads them
