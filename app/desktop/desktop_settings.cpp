@@ -157,7 +157,7 @@ DesktopSettings DesktopSettings::parse(std::string_view text, std::string_view s
         if (section == "keys" || section == "gamepad" || section == "buttons") {
             const auto action = parseAction(entry.key);
             if (!action) {
-                log.warning(entry.at + "unknown action " + entry.key + "; line skipped");
+                log.warning(entry.at + "unknown action " + eng::printable(entry.key) + "; line skipped");
                 return;
             }
             auto& table = section == "keys"      ? settings.keys
@@ -168,8 +168,10 @@ DesktopSettings DesktopSettings::parse(std::string_view text, std::string_view s
         }
         const std::string name = section + "." + entry.key;
         if (const auto expected = applyValue(settings, name, entry.value)) {
-            log.warning(entry.at + (expected->empty() ? "unknown setting " + name : name + " must be " + *expected) +
-                        "; line skipped");
+            log.warning(
+                entry.at +
+                (expected->empty() ? "unknown setting " + eng::printable(name) : name + " must be " + *expected) +
+                "; line skipped");
         }
     });
     return settings;

@@ -40,6 +40,19 @@ std::string ProcessSpawner::spawn(const std::vector<std::string>& argv) {
     return {};
 }
 
+namespace {
+
+// A blank or a control character could end the link where a reader of the command line or the log
+// would not expect it, so no link holding one is ever opened.
+bool holdsBlankOrControl(std::string_view url) {
+    return std::any_of(url.begin(), url.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7f;
+    });
+}
+
+}  // namespace
+
 Links::Links(Log& log, bool headless, std::unique_ptr<Spawner> spawner)
     : log_(log), headless_(headless), spawner_(spawner ? std::move(spawner) : std::make_unique<ProcessSpawner>()) {}
 
@@ -49,12 +62,7 @@ bool Links::hasHandler(std::string_view url) {
 }
 
 bool Links::allowsOutsideLink(std::string_view url) {
-    if (url.size() > kMaxOutsideLinkLength) return false;
-    const bool blankOrControl = std::any_of(url.begin(), url.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte <= 0x20 || byte == 0x7f;
-    });
-    if (blankOrControl) return false;
+    if (url.size() > kMaxOutsideLinkLength || holdsBlankOrControl(url)) return false;
     const std::string scheme = urlScheme(url);
     if (scheme == "http" || scheme == "https") {
         // "http:relative" or "https:///path" have no host: a browser guesses what they mean.
@@ -68,13 +76,17 @@ bool Links::allowsOutsideLink(std::string_view url) {
 void Links::openURL(std::string_view url) {
     const std::string link(url);
     opened_.emit(link);
+    if (holdsBlankOrControl(link)) {
+        log_.warning("Not opening the link " + printable(link) + ": it holds a blank or a control character");
+        return;
+    }
     if (!hasHandler(link)) {
-        log_.warning("No application on this device opens the link " + link);
+        log_.warning("No application on this device opens the link " + printable(link));
         return;
     }
     if (headless_) return;
     const std::string error = spawner_->spawn({kOpener, link});
-    if (!error.empty()) log_.error("Cannot open the link " + link + " with " + kOpener + ": " + error);
+    if (!error.empty()) log_.error("Cannot open the link " + printable(link) + " with " + kOpener + ": " + error);
 }
 
 }  // namespace eng

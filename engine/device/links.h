@@ -32,8 +32,9 @@ private:
     std::vector<pid_t> children_;
 };
 
-/// The link opener. Every call is reported to observers; web and mail links go to the desktop's opener
-/// (`xdg-open`), other schemes (the store's market: links) have no handler here and are logged as such.
+/// The link opener. Every call is reported to observers; a link holding a blank or a control character
+/// is refused with one warning, web and mail links go to the desktop's opener (`xdg-open`), other
+/// schemes (the store's market: links) have no handler here and are logged as such.
 /// Headless runs open nothing: the observers (and so the trace) still see every link.
 class Links {
 public:

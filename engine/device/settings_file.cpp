@@ -44,7 +44,7 @@ void parse(std::string_view text, std::string_view sourceName, Log& log, std::sp
         const std::string name = entry.section + "." + entry.key;
         const std::optional<Outcome> outcome = take(readers, name, entry.value);
         if (!outcome) {
-            log.warning(entry.at + "unknown setting " + name + "; line skipped");
+            log.warning(entry.at + "unknown setting " + printable(name) + "; line skipped");
             return;
         }
         // Only the key's name and what it expects are logged, never the value: one of them is a secret.

@@ -6,6 +6,6 @@
 
 namespace game {
 
-void logFileNotFound(eng::Log& log, std::string_view error) { log.error("filenotfound " + std::string(error)); }
+void logFileNotFound(eng::Log& log, std::string_view error) { log.error("filenotfound " + eng::printable(error)); }
 
 }  // namespace game

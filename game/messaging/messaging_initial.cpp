@@ -49,7 +49,7 @@ void MessagingInitial::onDestroy() {
 }
 
 void MessagingInitial::OnTokenReceived(const std::string& token) {
-    runtime().log().info("Received Registration Token: " + token);
+    runtime().log().info("Received Registration Token: " + eng::printable(token));
 }
 
 void MessagingInitial::OnMessageReceived(const plat::PushMessage& e) {
@@ -69,6 +69,7 @@ void MessagingInitial::openLink(const std::string& link) {
                                 "\": only http and https links with a host, mailto: and market: links are opened");
         return;
     }
+    if (!runtime().services().get<plat::MessagingService>().mayOpenLink(link)) return;
     CustomAnalytics::logNotificationOpened("Click");
     runtime().device().links().openURL(link);
 }

@@ -47,6 +47,18 @@ eng::Connection MessagingService::subscribeMessageReceived(MessageHandler handle
 
 void MessagingService::deliver(PushMessage message) { waiting_.push_back(std::move(message)); }
 
+bool MessagingService::mayOpenLink(const std::string& link) {
+    const double now = runtime_.clock().realtimeSinceStartup();
+    if (linkLimit_.take(now)) return true;
+    if (now + eng::Clock::kEpsilon >= nextRefusalLine_) {
+        nextRefusalLine_ = now + 1.0;
+        runtime_.log().warning("Messaging: not opening the push message's link \"" + eng::printable(link) +
+                               "\" nor any other this second: at most " + std::to_string(kMaxLinksPerSecond) +
+                               " links a second are opened from push messages");
+    }
+    return false;
+}
+
 const std::string& MessagingService::token() {
     if (token_) return *token_;
     const auto file = runtime_.device().paths().persistent() / kTokenFile;

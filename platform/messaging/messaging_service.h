@@ -11,6 +11,7 @@
 #include "engine/base/signal.h"
 #include "platform/messaging/inbox.h"
 #include "platform/messaging/push_message.h"
+#include "platform/messaging/rate_limit.h"
 
 namespace eng {
 class Clock;
@@ -63,6 +64,9 @@ public:
     static constexpr const char* kTokenFile = "messaging_token";
     /// Seconds of real time between two looks at the inbox folder.
     static constexpr double kInboxPollInterval = 1.0;
+    /// Links that tapped messages may open in any one second of real time: a tapped message opens its
+    /// two or three links at once, and a flood of messages starts no more openers than this a second.
+    static constexpr std::size_t kMaxLinksPerSecond = 3;
 
     /// Needs a runtime with device services: the folders, the log and the app settings.
     explicit MessagingService(eng::Runtime& runtime, MessagingOptions options = {});
@@ -82,6 +86,10 @@ public:
     /// Hands a message to the message subscribers in the next frame (the headless driver's push).
     void deliver(PushMessage message);
 
+    /// Counts `link`, asked for by a tapped message, against `kMaxLinksPerSecond`: false when it must not
+    /// be opened, with one warning line for each second in which links are refused.
+    bool mayOpenLink(const std::string& link);
+
     /// The registration token of this install.
     const std::string& token();
     const Inbox& inbox() const { return inbox_; }
@@ -100,6 +108,8 @@ private:
     eng::Signal<PushMessage> messageReceived_;
     std::vector<PushMessage> waiting_;
     double nextInboxPoll_ = 0;
+    RateLimit linkLimit_{kMaxLinksPerSecond};
+    double nextRefusalLine_ = 0;
     eng::Connection pollConnection_;
 };
 

@@ -54,7 +54,7 @@ TEST_F(DesktopSettingsTest, TheFileOverridesWhatItNamesAndKeepsTheRest) {
 TEST_F(DesktopSettingsTest, BadLinesAreLoggedWithTheirLineAndSkipped) {
     const DesktopSettings s = DesktopSettings::parse(
         "[window]\nwidth = wide\nframe_cap = -1\nfullscreen = maybe\ncolour = blue\n[audio]\nmaster = 2\n"
-        "[keys]\njump = Space\n[broken\nno equals sign\n",
+        "[keys]\njump = Space\n[broken\nno equals sign\nju\x1bmp = Space\n[window]\nco\x1blour = blue\n",
         "bad.ini", log);
     EXPECT_EQ(s.width, 1280);
     EXPECT_EQ(s.frameCap, 60);
@@ -67,7 +67,9 @@ TEST_F(DesktopSettingsTest, BadLinesAreLoggedWithTheirLineAndSkipped) {
                      "bad.ini:7: audio.master must be a number from 0 to 1; line skipped",
                      "bad.ini:9: unknown action jump; line skipped",
                      "bad.ini:10: a section name needs a closing \"]\"; line skipped",
-                     "bad.ini:11: expected \"key = value\"; line skipped"}));
+                     "bad.ini:11: expected \"key = value\"; line skipped",
+                     "bad.ini:12: unknown action ju\\x1bmp; line skipped",
+                     "bad.ini:14: unknown setting window.co\\x1blour; line skipped"}));
 }
 
 TEST_F(DesktopSettingsTest, ThePlayersOwnFileComesBeforeThePackagedOne) {

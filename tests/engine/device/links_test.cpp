@@ -33,12 +33,13 @@ struct LinkCase {
     bool opened;  // handed to the desktop's opener
 };
 
-class LinksTest : public ::testing::TestWithParam<LinkCase> {
-protected:
+struct LinksFixture : ::testing::Test {
     eng::Log log;
     eng::LogCapture capture{log};
     std::vector<std::vector<std::string>> calls;
 };
+
+class LinksTest : public LinksFixture, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(LinksTest, EachSchemeGoesTheRightWay) {
     const LinkCase& c = GetParam();
@@ -60,18 +61,48 @@ TEST_P(LinksTest, EachSchemeGoesTheRightWay) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Schemes, LinksTest,
+                         ::testing::Values(LinkCase{"Http", "http://127.0.0.1/page", true},
+                                           LinkCase{"HttpsWithQuery", "https://127.0.0.1/a?b=c&d=e", true},
+                                           LinkCase{"UpperCaseScheme", "HTTPS://127.0.0.1/upper", true},
+                                           LinkCase{"Mailto", "mailto:someone@vorn17.example", true},
+                                           LinkCase{"ShellCommandInTheLink",
+                                                    "https://127.0.0.1/$(touch${IFS}pwned);rm${IFS}-rf${IFS}~", true},
+                                           LinkCase{"StorePage", "market://details?id=org.vorn17.game", false},
+                                           LinkCase{"StoreSearch", "market://search?q=pub:", false},
+                                           LinkCase{"File", "file:///etc/passwd", false},
+                                           LinkCase{"Javascript", "javascript:alert(1)", false},
+                                           LinkCase{"NoScheme", "www.vorn17.example", false},
+                                           LinkCase{"Empty", "", false}),
+                         test::caseNames());
+
+struct RefusedLinkCase {
+    const char* name;
+    std::string url;
+    std::string shownInLog;
+};
+
+class RefusedLinkTest : public LinksFixture, public ::testing::WithParamInterface<RefusedLinkCase> {};
+
+TEST_P(RefusedLinkTest, ABlankOrControlCharacterNeverReachesTheOpener) {
+    const RefusedLinkCase& c = GetParam();
+    eng::Links links(log, false, std::make_unique<RecordingSpawner>(calls));
+    links.openURL(c.url);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(capture.texts(), std::vector<std::string>{"Not opening the link " + c.shownInLog +
+                                                        ": it holds a blank or a control character"});
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Schemes, LinksTest,
-    ::testing::Values(LinkCase{"Http", "http://127.0.0.1/page", true},
-                      LinkCase{"HttpsWithQuery", "https://127.0.0.1/a?b=c&d=e", true},
-                      LinkCase{"UpperCaseScheme", "HTTPS://127.0.0.1/upper", true},
-                      LinkCase{"Mailto", "mailto:someone@vorn17.example", true},
-                      LinkCase{"ShellCommandInTheLink", "https://127.0.0.1/$(touch pwned); rm -rf ~", true},
-                      LinkCase{"StorePage", "market://details?id=org.vorn17.game", false},
-                      LinkCase{"StoreSearch", "market://search?q=pub:", false},
-                      LinkCase{"File", "file:///etc/passwd", false},
-                      LinkCase{"Javascript", "javascript:alert(1)", false},
-                      LinkCase{"NoScheme", "www.vorn17.example", false}, LinkCase{"Empty", "", false}),
+    Links, RefusedLinkTest,
+    ::testing::Values(
+        RefusedLinkCase{"Newline", "https://127.0.0.1/\n[error] forged", "https://127.0.0.1/\\x0a[error] forged"},
+        RefusedLinkCase{"Blank", "https://127.0.0.1/a b", "https://127.0.0.1/a b"},
+        RefusedLinkCase{"SecondArgumentForTheOpener", "https://127.0.0.1/ --help", "https://127.0.0.1/ --help"},
+        RefusedLinkCase{"Tab", "https://127.0.0.1/\t", "https://127.0.0.1/\\x09"},
+        RefusedLinkCase{"Escape", "mailto:a@vorn17.example\x1b[2J", "mailto:a@vorn17.example\\x1b[2J"},
+        RefusedLinkCase{"Delete", "https://127.0.0.1/\x7f", "https://127.0.0.1/\\x7f"},
+        RefusedLinkCase{"StoreLinkWithNewline", "market://details?id=x\ny", "market://details?id=x\\x0ay"}),
     test::caseNames());
 
 struct OutsideLinkCase {

@@ -80,7 +80,8 @@ TEST_F(SettingsFileTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
         "[network]\n"
         "reachability = sometimes\n"
         "[messaging]\n"
-        "available = maybe\n";
+        "available = maybe\n"
+        "ke\x1b[31my = v\n";
     parse(text, "my.ini");
     EXPECT_EQ(product.name, "Kept");
     EXPECT_EQ(device.reachability, std::nullopt);
@@ -91,6 +92,7 @@ TEST_F(SettingsFileTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
                                    "my.ini:5: a section name needs a closing \"]\"; line skipped",
                                    "my.ini:7: network.reachability must be auto, offline, carrier or lan; line skipped",
                                    "my.ini:9: messaging.available must be true or false; line skipped",
+                                   "my.ini:10: unknown setting messaging.ke\\x1b[31my; line skipped",
                                }));
 }
 

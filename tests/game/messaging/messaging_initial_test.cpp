@@ -1,5 +1,7 @@
 #include "game/messaging/messaging_initial.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -131,6 +133,14 @@ TEST(MessagingInitialTest, LogsTheTokenOnceAndSaysItIsReady) {
     EXPECT_EQ(world.count("Received Registration Token: " + world.messaging->token()), 1);
 }
 
+TEST(MessagingInitialTest, AStoredTokenIsLoggedWithItsControlCharactersEscaped) {
+    test::MessagingWorld world;
+    test::writeFile(world.dir / "data" / plat::MessagingService::kTokenFile, "abc\x1b[2J\n");
+    test::liveEmptyScene(*world.runtime).createObject("MessagingInitial")->addComponent<MessagingInitial>();
+    world.step(3);
+    EXPECT_EQ(world.count("Received Registration Token: abc\\x1b[2J"), 1);
+}
+
 TEST(MessagingInitialTest, AnUnavailableServiceIsNeverSubscribedOrCheckedAgain) {
     MessagingHandler world(false);
     world.receive({"news", {{"link", "https://127.0.0.1/event"}}, true});
@@ -159,6 +169,50 @@ TEST(MessagingInitialTest, UnsubscribesWhenDestroyedSoLaterMessagesWaitForTheNex
     world.step(3);
     EXPECT_THAT(world.events(), ElementsAre("Open_Notification_Opened", "Open_Click"));
     EXPECT_THAT(world.links, ElementsAre("https://127.0.0.1/event"));
+}
+
+TEST(MessagingInitialTest, AFloodOfTappedMessagesOpensAtMostTheCapOfLinksASecond) {
+    constexpr std::size_t kCap = plat::MessagingService::kMaxLinksPerSecond;
+    MessagingHandler world;
+    std::vector<double> openedAt;
+    const eng::Connection timing = world.runtime->device().links().opened().connect(
+        [&](const std::string&) { openedAt.push_back(world.runtime->clock().realtimeSinceStartup()); });
+
+    // Three seconds of ten tapped messages a frame.
+    for (int frame = 0; frame < 180; ++frame) {
+        for (int i = 0; i < 10; ++i)
+            world.messaging->deliver({"flood", {{"link", "https://127.0.0.1/" + std::to_string(frame)}}, true});
+        world.step();
+    }
+
+    for (const double start : openedAt) {
+        const auto inTheSecond = std::count_if(openedAt.begin(), openedAt.end(), [&](double t) {
+            return t >= start && t < start + 1.0 - eng::Clock::kEpsilon;
+        });
+        EXPECT_LE(static_cast<std::size_t>(inTheSecond), kCap) << "in the second from " << start;
+    }
+    EXPECT_EQ(openedAt.size(), 3 * kCap) << "the cap is reached every second, not a one-off";
+    EXPECT_EQ(std::count(world.events().begin(), world.events().end(), "Open_Click"),
+              static_cast<long>(openedAt.size()))
+        << "a click is sent only for a link opened";
+    const std::vector<std::string> warnings = world.lines(eng::LogLevel::Warning);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& line) { return line.starts_with("Messaging: not opening"); }),
+              3)
+        << "one line for each second links were refused in, not one a link";
+}
+
+TEST(MessagingInitialTest, ANewlineInAnInboxMessageIsEscapedAndItsLinkNeverAskedFor) {
+    MessagingHandler world;
+    test::writeFile(world.messaging->inbox().folder() / "1.json",
+                    R"({"sender": "news\n[error] forged", "data": {"link": "https://127.0.0.1/\n[error] forged"},)"
+                    R"( "opened": true})");
+    world.step(61);
+
+    EXPECT_THAT(world.links, IsEmpty());
+    EXPECT_EQ(world.count("Received a new message from: news\\x0a[error] forged"), 1);
+    EXPECT_EQ(world.count("Received a new message Data Value: https://127.0.0.1/\\x0a[error] forged"), 1);
+    for (const std::string& line : world.log->texts()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }
 
 }  // namespace
