@@ -11,10 +11,6 @@ namespace eng {
 
 namespace {
 
-// Far above any clip the game ships (its longest, the music loop, is under 1 MiB): a stray huge file
-// in the sounds folder must not hold up a scene's start.
-constexpr std::size_t kMaxClipBytes = std::size_t{32} << 20;
-
 std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int count) {
     std::uint32_t v = 0;
     for (int i = count - 1; i >= 0; --i)
@@ -51,7 +47,7 @@ std::shared_ptr<const AudioClip> soundClip(const std::filesystem::path& packaged
     clip->path = "sounds/" + std::string(name) + ".wav";
     const std::filesystem::path file = packagedDir / clip->path;
     std::string error;
-    const std::optional<std::string> bytes = readWholeFile(file, error, {.maxBytes = kMaxClipBytes});
+    const std::optional<std::string> bytes = readWholeFile(file, error, {.maxBytes = kMaxSoundClipBytes});
     const std::optional<float> seconds = bytes ? wavSeconds(*bytes) : std::nullopt;
     if (seconds) {
         clip->length = *seconds;

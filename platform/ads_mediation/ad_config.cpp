@@ -14,10 +14,6 @@
 namespace plat {
 namespace {
 
-// A real placements file lists a few dozen entries in a few kilobytes; a stray huge one must not hold
-// up the start.
-constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
-
 constexpr std::array<std::pair<AdKind, std::string_view>, 5> kKindNames{{
     {AdKind::Banner, "banner"},
     {AdKind::Interstitial, "interstitial"},

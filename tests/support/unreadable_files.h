@@ -35,8 +35,8 @@ inline std::vector<UnreadableFile> unreadableFiles(std::size_t maxBytes) {
     std::vector<UnreadableFile> all;
     for (HostileFile kind : allHostileFiles()) {
         if (kind == HostileFile::Missing) continue;
-        all.push_back({hostileFileName(kind), [kind](const std::filesystem::path& file) { makeHostileFile(file, kind); },
-                       readerReason(kind)});
+        all.push_back({hostileFileName(kind),
+                       [kind](const std::filesystem::path& file) { makeHostileFile(file, kind); }, readerReason(kind)});
     }
     // Whatever an earlier case left goes first: writing through its FIFO or memory link would not do.
     const auto tooLarge = [maxBytes](const std::filesystem::path& file) {
