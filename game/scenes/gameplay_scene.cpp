@@ -1,5 +1,9 @@
 #include "game/scenes/gameplay_scene.h"
 
+#include <cstddef>
+#include <optional>
+#include <string>
+
 #include "engine/base/whole_file.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
