@@ -4,12 +4,13 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <system_error>
 
+#include "engine/base/whole_file.h"
 #include "engine/device/ini_text.h"
 #include "engine/device/log.h"
+#include "engine/device/settings_file.h"
 
 namespace app {
 
@@ -180,10 +181,15 @@ DesktopSettings DesktopSettings::parse(std::string_view text, std::string_view s
 DesktopSettings DesktopSettings::load(const std::filesystem::path& persistentDir,
                                       const std::filesystem::path& packagedDir, eng::Log& log) {
     for (const std::filesystem::path& file : {persistentDir / kFileName, packagedDir / kFileName}) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) continue;
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return parse(text, file.string(), log);
+        std::string error;
+        // Held to the limit of the game's own settings file: the same kind of page of short lines.
+        if (const auto text = eng::readWholeFile(file, error, {.maxBytes = eng::settings_file::kMaxBytes}))
+            return parse(*text, file.string(), log);
+        // One that is there but cannot be read is passed over like a missing one, and said.
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec))
+            log.warning("Desktop: cannot read " + eng::printable(file.string()) + " (" + error +
+                        "); it is passed over");
     }
     log.info(std::string("Desktop: no ") + kFileName + " found; the default window, sound and key settings hold");
     return defaults();

@@ -99,8 +99,9 @@ struct DesktopSettings {
     static DesktopSettings defaults();
     /// `text` read over the defaults; `sourceName` names it in log lines.
     static DesktopSettings parse(std::string_view text, std::string_view sourceName, eng::Log& log);
-    /// The first file found of: the persistent folder's, the packaged folder's. None: the defaults,
-    /// with an info line.
+    /// The first file found of: the persistent folder's, the packaged folder's. One that is there but
+    /// cannot be read (a folder, a pipe, a read error, over the settings file limit) is logged with its
+    /// reason and passed over. None: the defaults, with an info line.
     static DesktopSettings load(const std::filesystem::path& persistentDir, const std::filesystem::path& packagedDir,
                                 eng::Log& log);
 };

@@ -3,13 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "engine/base/check.h"
+#include "engine/base/whole_file.h"
+#include "engine/device/log.h"
 #include "engine/device/url.h"
 
 namespace eng {
@@ -144,7 +141,7 @@ fs::path Requests::filePath(std::string_view pathOrUrl, std::string& error) cons
 }
 
 void Requests::queue(Request& request, fs::path path, std::string error) {
-    queued_.push_back(Queued{&request, std::move(path), std::move(error)});
+    queued_.push_back(Queued{&request, std::move(path), std::move(error), limits_.maxBodyBytes});
 }
 
 bool Requests::startTransfer(WebRequest& request, std::string& error) {
@@ -223,16 +220,11 @@ RequestResult Requests::complete(Queued& q) {
     std::string body;
     std::string error = std::move(q.error);
     if (error.empty()) {
-        std::error_code ec;
-        std::ifstream in(q.path, std::ios::binary);
-        if (fs::is_directory(q.path, ec)) {
-            error = "Cannot read " + q.path.string() + ": it is a folder";
-        } else if (!in) {
-            error = "Cannot read " + q.path.string() + ": " + std::strerror(errno);
-        } else {
-            body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (in.bad()) error = "Cannot read " + q.path.string() + ": read error";
-        }
+        std::string why;
+        if (std::optional<std::string> text = readWholeFile(q.path, why, {.maxBytes = q.maxBytes}))
+            body = std::move(*text);
+        else
+            error = "Cannot read " + printable(q.path.string()) + ": " + why;
     }
     if (!error.empty()) body.clear();
     request.finish(0, std::move(body), error);

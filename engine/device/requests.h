@@ -17,6 +17,7 @@ namespace eng {
 struct RequestLimits {
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds totalTimeout{30'000};
+    /// A web response's body, and a file a file request reads, larger than this fails the request.
     std::size_t maxBodyBytes = std::size_t{8} << 20;
 };
 
@@ -64,6 +65,7 @@ private:
         Request* request;
         std::filesystem::path path;  // empty when refused
         std::string error;           // why it was refused
+        std::size_t maxBytes;        // the body limit when it was made
     };
     struct Transfer;
 

@@ -1,13 +1,10 @@
 #include "engine/device/settings_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "engine/base/whole_file.h"
 #include "engine/device/ini_text.h"
 #include "engine/device/log.h"
 
@@ -16,20 +13,6 @@ namespace eng::settings_file {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> readWhole(const fs::path& file, std::string& error) {
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) {
-        error = "it is a folder";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::optional<Outcome> take(std::span<const Reader> readers, std::string_view name, std::string_view value) {
     for (const Reader& reader : readers)
@@ -68,13 +51,21 @@ fs::path load(const fs::path& configFile, const fs::path& persistentDir, const f
     std::string looked;
     for (const fs::path& file : candidates) {
         std::string error;
-        if (const auto text = readWhole(file, error)) {
+        if (const auto text = readWholeFile(file, error, {.maxBytes = kMaxBytes})) {
             parse(*text, file.string(), log, readers);
             return file;
         }
-        // A file named on the command line was meant to be used: say so when it cannot be.
-        if (file == configFile) log.error("Cannot read the settings file " + file.string() + " (" + error + ")");
-        looked += (looked.empty() ? "" : ", ") + file.string();
+        std::error_code ec;
+        const bool missing = !fs::exists(file, ec);
+        // A file named on the command line was meant to be used: say so when it cannot be. One that is
+        // there but cannot be read is as good as missing, and said once, so the next one is read.
+        if (file == configFile) {
+            log.error("Cannot read the settings file " + printable(file.string()) + " (" + error + ")");
+        } else if (!missing) {
+            log.warning("Cannot read the settings file " + printable(file.string()) + " (" + error +
+                        "); it is passed over");
+        }
+        looked += (looked.empty() ? "" : ", ") + printable(file.string());
     }
     log.warning("No settings file found (looked for " + looked + "); using built-in defaults");
     return {};

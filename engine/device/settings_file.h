@@ -21,6 +21,9 @@ class Log;
 namespace settings_file {
 
 inline constexpr const char* kFileName = "vorn17.ini";
+/// A settings file is a page of short lines; one larger than this is refused unread, so a stray huge
+/// file cannot hold up the start.
+inline constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
 
 /// What a value did to its owner's settings: taken, taken with a warning, or refused.
 enum class Take { Ok, Warn, Refuse };
@@ -65,8 +68,9 @@ Reader readerOf(Settings& settings, const Key<Settings> (&keys)[N]) {
 void parse(std::string_view text, std::string_view sourceName, Log& log, std::span<const Reader> readers);
 
 /// Reads the first file found of: `configFile` (when given), the persistent folder's vorn17.ini, the
-/// packaged folder's vorn17.ini. Returns the file read; none found: an empty path and a warning line,
-/// and the readers' settings keep their defaults.
+/// packaged folder's vorn17.ini. One that is there but cannot be read (a folder, a pipe, a read error,
+/// over `kMaxBytes`) is logged with its reason and passed over like a missing one. Returns the file
+/// read; none found: an empty path and a warning line, and the readers' settings keep their defaults.
 std::filesystem::path load(const std::filesystem::path& configFile, const std::filesystem::path& persistentDir,
                            const std::filesystem::path& packagedDir, Log& log, std::span<const Reader> readers);
 

@@ -1,11 +1,10 @@
 #include "engine/media/sound_clips.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
+#include "engine/base/whole_file.h"
 #include "engine/device/log.h"
 
 namespace eng {
@@ -47,13 +46,14 @@ std::shared_ptr<const AudioClip> soundClip(const std::filesystem::path& packaged
     clip->name = std::string(name);
     clip->path = "sounds/" + std::string(name) + ".wav";
     const std::filesystem::path file = packagedDir / clip->path;
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (const std::optional<float> seconds = wavSeconds(bytes)) {
+    std::string error;
+    const std::optional<std::string> bytes = readWholeFile(file, error, {.maxBytes = kMaxSoundClipBytes});
+    const std::optional<float> seconds = bytes ? wavSeconds(*bytes) : std::nullopt;
+    if (seconds) {
         clip->length = *seconds;
     } else {
-        log.warning("Sound '" + clip->name + "': " + file.string() +
-                    (in ? " is not a PCM WAV file" : " cannot be read") + "; it stays silent");
+        log.warning("Sound '" + clip->name + "': " + printable(file.string()) +
+                    (bytes ? " is not a PCM WAV file" : " cannot be read (" + error + ")") + "; it stays silent");
     }
     return clip;
 }

@@ -1,16 +1,13 @@
 #include "game/consent/privacy_text_load.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 
+#include "engine/base/whole_file.h"
 #include "engine/core/component.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
+#include "engine/device/log.h"
 #include "game/ads/string_cipher.h"
 #include "game/app_settings/a_game_utils.h"
 #include "game/consent/consent_log.h"
@@ -30,24 +27,14 @@ eng::Routine requestPrivacyText(eng::Runtime& runtime, std::string path, Privacy
     arrived(decipherPrivacyText(request->text(), runtime.log()));
 }
 
-// The whole file at once, or nothing (logged): a missing or unreadable file must never throw out of
-// the scene's start.
-std::optional<std::string> readWholeFile(const std::string& path, eng::Log& log) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        logFileNotFound(log, "Cannot read " + path + ": it is a folder");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        logFileNotFound(log, "Cannot read " + path + ": " + std::strerror(errno));
-        return std::nullopt;
-    }
-    std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
-    if (in.bad()) {
-        logFileNotFound(log, "Cannot read " + path + ": read error");
-        return std::nullopt;
-    }
+// A notice of a few pages; a stray huge file must not hold up the scene's start.
+constexpr std::size_t kMaxPrivacyTextBytes = std::size_t{1} << 20;
+
+// The whole file at once, or nothing (logged).
+std::optional<std::string> readPrivacyFile(const std::string& path, eng::Log& log) {
+    std::string error;
+    std::optional<std::string> text = eng::readWholeFile(path, error, {.maxBytes = kMaxPrivacyTextBytes});
+    if (!text) logFileNotFound(log, "Cannot read " + eng::printable(path) + ": " + error);
     return text;
 }
 
@@ -56,7 +43,7 @@ std::optional<std::string> readWholeFile(const std::string& path, eng::Log& log)
 void loadPrivacyText(eng::Component& owner, bool onAndroid, const std::string& path, PrivacyTextArrived arrived) {
     if (onAndroid) {
         owner.startRoutine(requestPrivacyText(owner.runtime(), path, std::move(arrived)));
-    } else if (std::optional<std::string> cipherText = readWholeFile(path, owner.runtime().log())) {
+    } else if (std::optional<std::string> cipherText = readPrivacyFile(path, owner.runtime().log())) {
         arrived(decipherPrivacyText(*cipherText, owner.runtime().log()));
     } else {
         arrived(std::nullopt);

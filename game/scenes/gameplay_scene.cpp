@@ -1,10 +1,13 @@
 #include "game/scenes/gameplay_scene.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstddef>
+#include <optional>
+#include <string>
 
+#include "engine/base/whole_file.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/device/log.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/camera.h"
 #include "engine/ui/button.h"
@@ -43,6 +46,9 @@ namespace {
 constexpr float kRobotViewDistance = 27.5f;
 constexpr float kRobotViewHeight = 10;
 
+// The shipped layout is a page of JSON; a stray huge file must not hold up the level's start.
+constexpr std::size_t kMaxCityLayoutBytes = std::size_t{1} << 20;
+
 // Without device services (a bare test runtime) the city is the default one.
 CityLayout loadCity(eng::Runtime& runtime) {
     eng::Log& log = runtime.log();
@@ -51,14 +57,14 @@ CityLayout loadCity(eng::Runtime& runtime) {
         return CityLayout();
     }
     const auto path = runtime.device().paths().packaged() / kGamePlayCityFile;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log.error("City layout: can't read " + path.string() + "; the gameplay scene gets a plain default city");
+    std::string error;
+    const std::optional<std::string> text = eng::readWholeFile(path, error, {.maxBytes = kMaxCityLayoutBytes});
+    if (!text) {
+        log.error("City layout: can't read " + eng::printable(path.string()) + " (" + error +
+                  "); the gameplay scene gets a plain default city");
         return CityLayout();
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return readCityLayout(text.str(), log);
+    return readCityLayout(*text, log);
 }
 
 eng::Object* buildCameraHub(eng::Scene& scene, const GameplayForms& forms) {

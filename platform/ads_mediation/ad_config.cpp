@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/whole_file.h"
 #include "engine/device/log.h"
 
 namespace plat {
@@ -58,6 +58,12 @@ std::optional<AdPlacement> readPlacement(const nlohmann::json& entry, std::strin
         return std::nullopt;
     }
     return AdPlacement{static_cast<int>(value), *parsedKind, label != entry.end() ? label->get<std::string>() : ""};
+}
+
+// A placement's index and kind as one key, for the duplicate check.
+std::uint64_t placementKey(const AdPlacement& placement) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(placement.index)) << 8 |
+           static_cast<std::uint64_t>(placement.kind);
 }
 
 }  // namespace
@@ -110,13 +116,16 @@ AdConfig AdConfig::parse(std::string_view text, std::string_view sourceName, std
         log.error("Ads mediation: " + source + " has no \"placements\" list; no ads will be shown");
         return config;
     }
+    // Looked up once an entry, so a long list costs no more than its length.
+    std::unordered_set<std::uint64_t> configured;
+    configured.reserve(placements->size());
     for (std::size_t i = 0; i < placements->size(); ++i) {
         std::string error;
         std::optional<AdPlacement> placement = readPlacement((*placements)[i], error);
         const std::string where = "Ads mediation: " + source + ": placement entry " + std::to_string(i + 1);
         if (!placement) {
             log.error(where + " skipped: " + error);
-        } else if (config.find(placement->index, placement->kind)) {
+        } else if (!configured.insert(placementKey(*placement)).second) {
             log.error(where + " skipped: " + std::string(adKindName(placement->kind)) + " placement " +
                       std::to_string(placement->index) + " is configured already");
         } else {
@@ -127,13 +136,14 @@ AdConfig AdConfig::parse(std::string_view text, std::string_view sourceName, std
 }
 
 AdConfig AdConfig::load(const std::filesystem::path& file, std::string_view packageName, eng::Log& log) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log.error("Ads mediation: cannot read " + file.string() + "; no ads will be shown");
+    std::string error;
+    const std::optional<std::string> text = eng::readWholeFile(file, error, {.maxBytes = kMaxFileBytes});
+    if (!text) {
+        log.error("Ads mediation: cannot read " + eng::printable(file.string()) + " (" + error +
+                  "); no ads will be shown");
         return {};
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse(text, file.filename().string(), packageName, log);
+    return parse(*text, file.filename().string(), packageName, log);
 }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,10 +37,15 @@ struct AdPlacement {
 ///       "placements": [ {"index": 0, "kind": "banner", "label": "Splash"}, ... ]
 ///     }
 ///
-/// "{package}" in a link becomes the app's package name. A bad entry is logged and skipped; an unreadable
-/// file is logged and leaves no placements, so every ad request is a logged no-fill and the game goes on.
+/// "{package}" in a link becomes the app's package name. A bad entry (or a second one for the same index
+/// and kind) is logged and skipped; a file that cannot be read (missing, a folder, a pipe, a read error,
+/// over `kMaxFileBytes`) is logged with the reason and leaves no placements, so every ad request is a
+/// logged no-fill and the game goes on.
 struct AdConfig {
     static constexpr const char* kFileName = "ads/placements.json";
+    /// A real placements file lists a few dozen entries in a few kilobytes; a larger file than this is
+    /// refused unread, so a stray huge one cannot hold up the start.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
     std::vector<AdPlacement> placements;
     bool hideAllAds = false;

@@ -11,6 +11,7 @@
 #include "game/scenes/sounds.h"
 #include "support/case_names.h"
 #include "support/temp_dir.h"
+#include "support/unreadable_files.h"
 
 namespace app {
 namespace {
@@ -187,6 +188,21 @@ TEST(WavSecondsTest, OnlyPcmWavBytesHaveALength) {
     wav += std::string("data") + std::string("\x88\x58\x01\0", 4) + std::string(88200, '\0');
     EXPECT_NEAR(*eng::wavSeconds(wav), 1.0f, 1e-6f) << "44100 frames of 16-bit mono";
     EXPECT_NEAR(*eng::wavSeconds(wav.substr(0, wav.size() - 44100)), 0.5f, 1e-6f) << "a cut-off file plays what it has";
+}
+
+TEST(SoundClipTest, AFileThatCannotBeReadGivesASilentClipAndOneLineSayingWhy) {
+    test::TempDir packaged;
+    eng::Log log;
+    eng::LogCapture captured(log);
+    const std::filesystem::path file = packaged / "sounds/hum.wav";
+    for (const test::UnreadableFile& c : test::unreadableFiles(eng::kMaxSoundClipBytes)) {
+        SCOPED_TRACE(c.name);
+        captured.clear();
+        c.make(file);
+        EXPECT_EQ(eng::soundClip(packaged.path(), "hum", log)->length, 0);
+        EXPECT_EQ(captured.texts(), std::vector<std::string>{"Sound 'hum': " + file.string() + " cannot be read (" +
+                                                             c.reason + "); it stays silent"});
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/desktop_settings.h"
+#include "engine/device/settings_file.h"
 #include "support/temp_dir.h"
+#include "support/unreadable_files.h"
 
 namespace app {
 namespace {
@@ -83,6 +85,20 @@ TEST_F(DesktopSettingsTest, ThePlayersOwnFileComesBeforeThePackagedOne) {
     EXPECT_EQ(DesktopSettings::load(empty.path(), empty.path(), log).width, 1280);
     EXPECT_EQ(captured.texts(),
               (Names{"Desktop: no vorn17-desktop.ini found; the default window, sound and key settings hold"}));
+}
+
+TEST_F(DesktopSettingsTest, APlayersFileThatCannotBeReadIsSaidWithItsReasonAndThePackagedOneHolds) {
+    test::TempDir mine, packaged;
+    test::writeFile(packaged / DesktopSettings::kFileName, "[window]\nwidth = 800\n");
+    const std::filesystem::path file = mine / DesktopSettings::kFileName;
+    for (const test::UnreadableFile& c : test::unreadableFiles(eng::settings_file::kMaxBytes)) {
+        SCOPED_TRACE(c.name);
+        captured.clear();
+        c.make(file);
+        EXPECT_EQ(DesktopSettings::load(mine.path(), packaged.path(), log).width, 800);
+        EXPECT_EQ(captured.texts(),
+                  (Names{"Desktop: cannot read " + file.string() + " (" + c.reason + "); it is passed over"}));
+    }
 }
 
 TEST(PackagedDesktopSettingsTest, TheShippedFileReadsWithoutAComplaint) {

@@ -2,6 +2,7 @@
 
 #include "engine/device/requests.h"
 #include "support/temp_dir.h"
+#include "support/unreadable_files.h"
 
 namespace eng {
 namespace {
@@ -67,6 +68,22 @@ TEST_F(FileRequestTest, FailuresCompleteWithAnErrorText) {
         EXPECT_NE(request->error().find(c.errorPart), std::string::npos) << request->error();
         EXPECT_TRUE(request->text().empty());
         EXPECT_EQ(request->status(), 0);
+    }
+}
+
+TEST_F(FileRequestTest, AFileThatCannotBeReadFailsTheRequestWithTheReadersReason) {
+    const std::size_t limit = 64;
+    requests.setLimits({.maxBodyBytes = limit});
+    const fs::path file = packaged() / "game1/UserDetails.xml";
+    for (const test::UnreadableFile& c : test::unreadableFiles(limit)) {
+        SCOPED_TRACE(c.name);
+        c.make(file);
+        auto request = requests.get("game1/UserDetails.xml");
+        requests.pump();
+        ASSERT_TRUE(request->isDone());
+        EXPECT_FALSE(request->succeeded());
+        EXPECT_EQ(request->error(), "Cannot read " + file.string() + ": " + c.reason);
+        EXPECT_TRUE(request->text().empty());
     }
 }
 

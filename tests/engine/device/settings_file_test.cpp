@@ -8,6 +8,7 @@
 #include "engine/device/device_settings.h"
 #include "engine/device/log.h"
 #include "support/temp_dir.h"
+#include "support/unreadable_files.h"
 
 namespace eng {
 namespace {
@@ -120,6 +121,24 @@ TEST_F(SettingsFileTest, AMissingConfigFileIsAnErrorAndTheSearchGoesOn) {
     EXPECT_EQ(product.name, "from assets");
     EXPECT_TRUE(capture.contains("Cannot read the settings file " + (dir / "nope.ini").string() +
                                  " (No such file or directory)"));
+}
+
+TEST_F(SettingsFileTest, AFileThereButUnreadableIsSaidWithItsReasonAndTheNextOneIsRead) {
+    const auto data = dir / "data";
+    const auto assets = dir / "assets";
+    test::writeFile(assets / "vorn17.ini", "[app]\nproduct_name = from assets\n");
+    for (const test::UnreadableFile& c : test::unreadableFiles(eng::settings_file::kMaxBytes)) {
+        SCOPED_TRACE(c.name);
+        capture.clear();
+        product.name.clear();
+        c.make(data / "vorn17.ini");
+        EXPECT_EQ(load({}, data, assets), assets / "vorn17.ini");
+        EXPECT_EQ(product.name, "from assets");
+        ASSERT_EQ(capture.lines().size(), 1u) << testing::PrintToString(capture.texts());
+        EXPECT_EQ(capture.lines()[0].level, eng::LogLevel::Warning);
+        EXPECT_EQ(capture.lines()[0].text, "Cannot read the settings file " + (data / "vorn17.ini").string() + " (" +
+                                               c.reason + "); it is passed over");
+    }
 }
 
 TEST_F(SettingsFileTest, NoFileAtAllGivesTheDefaults) {

@@ -5,6 +5,7 @@
 
 #include "engine/device/log.h"
 #include "support/temp_dir.h"
+#include "support/unreadable_files.h"
 
 namespace plat {
 namespace {
@@ -91,6 +92,33 @@ TEST_F(AdConfigTest, AnUnusableFileLeavesNoPlacementsWithOneLine) {
     EXPECT_TRUE(plat::AdConfig::load(dir / "none.json", "", log).placements.empty());
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_THAT(capture.lines()[0].text, HasSubstr("cannot read"));
+}
+
+TEST_F(AdConfigTest, AFileThatCannotBeReadLeavesNoPlacementsWithOneLineSayingWhy) {
+    test::TempDir dir;
+    const std::filesystem::path file = dir / "placements.json";
+    for (const test::UnreadableFile& c : test::unreadableFiles(plat::AdConfig::kMaxFileBytes)) {
+        SCOPED_TRACE(c.name);
+        capture.clear();
+        c.make(file);
+        EXPECT_TRUE(plat::AdConfig::load(file, "", log).placements.empty());
+        EXPECT_THAT(capture.texts(), ElementsAre("Ads mediation: cannot read " + file.string() + " (" + c.reason +
+                                                 "); no ads will be shown"));
+    }
+}
+
+TEST_F(AdConfigTest, TheEndsOfTheIndexRangeAndEveryKindAreToldApartByTheDuplicateCheck) {
+    const auto config = parse(R"({"placements": [
+        {"index": -1, "kind": "banner"}, {"index": 2147483647, "kind": "banner"},
+        {"index": -2147483648, "kind": "banner"}, {"index": -1, "kind": "rewarded"},
+        {"index": 0, "kind": "native"}, {"index": 0, "kind": "icon"},
+        {"index": -2147483648, "kind": "banner"}, {"index": -1, "kind": "rewarded"}]})");
+    EXPECT_EQ(config.placements.size(), 6u);
+    EXPECT_THAT(capture.texts(),
+                ElementsAre("Ads mediation: placements.json: placement entry 7 skipped: banner placement -2147483648 "
+                            "is configured already",
+                            "Ads mediation: placements.json: placement entry 8 skipped: rewarded placement -1 is "
+                            "configured already"));
 }
 
 }  // namespace
