@@ -63,9 +63,9 @@ using CipherToolPipes = test::CipherToolFolder;
 
 // `-i <(...)` and `--pass-file <(...)`, as a shell hands them over: pipes, named by /dev/fd.
 TEST_F(CipherToolPipes, AreReadAsFilesAre) {
-    const test::Finished run = test::runTool(
-        "/bin/bash", {"-c", "\"$0\" encrypt -i <(cat \"$1\") --pass-file <(cat \"$2\")", test::kCipherTool,
-                      path("doc.xml"), passFile()});
+    const test::Finished run =
+        test::runTool("/bin/bash", {"-c", "\"$0\" encrypt -i <(cat \"$1\") --pass-file <(cat \"$2\")",
+                                    test::kCipherTool, path("doc.xml"), passFile()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(StringCipher::Decrypt(run.out, test::kCipherPass), test::kCipherDocument);
 }

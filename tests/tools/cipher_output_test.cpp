@@ -70,9 +70,9 @@ private:
 
 enum class Target {
     NewFile,
-    ExistingFile,      // mode `existingMode`
-    Link,              // a link to an existing file of mode `existingMode`
-    DanglingLink,      // a link to a name with nothing there yet
+    ExistingFile,  // mode `existingMode`
+    Link,          // a link to an existing file of mode `existingMode`
+    DanglingLink,  // a link to a name with nothing there yet
     Folder,
     FullDevice,        // /dev/full: every write fails for want of room
     Fifo,              // read by the test as the tool writes
@@ -107,7 +107,10 @@ protected:
         switch (c.target) {
             case Target::NewFile: return {file, file};
             case Target::ExistingFile: existing(); return {file, file};
-            case Target::Link: existing(); fs::create_symlink("out.txt", path("link.txt")); return {path("link.txt"), file};
+            case Target::Link:
+                existing();
+                fs::create_symlink("out.txt", path("link.txt"));
+                return {path("link.txt"), file};
             case Target::DanglingLink: fs::create_symlink("out.txt", path("link.txt")); return {path("link.txt"), file};
             case Target::Folder: fs::create_directory(file); return {file, {}};
             case Target::FullDevice: return {"/dev/full", {}};
@@ -131,9 +134,9 @@ TEST_P(CipherToolOutput, WritesIntoWhatIsThereAndLeavesItWhatItWas) {
 
     std::optional<FifoReader> reader;
     if (c.target == Target::Fifo) reader.emplace(target.out);
-    const test::Finished run = test::runTool(test::kCipherTool, {c.encrypt ? "encrypt" : "decrypt", "-i",
-                                                                 path(c.encrypt ? "doc.xml" : "doc.enc"), "-o",
-                                                                 target.out.string(), "--pass-file", passFile()});
+    const test::Finished run = test::runTool(
+        test::kCipherTool, {c.encrypt ? "encrypt" : "decrypt", "-i", path(c.encrypt ? "doc.xml" : "doc.enc"), "-o",
+                            target.out.string(), "--pass-file", passFile()});
     const std::string piped = reader ? reader->takeAll() : run.out;
 
     ASSERT_EQ(run.exitCode, c.exitCode) << run.err;
