@@ -34,8 +34,9 @@ enum Exit : int {
 };
 
 constexpr const char* kFooter =
-    "Exit codes: 0 done, 2 wrong usage, 3 no pass phrase, 4 input unreadable (or not UTF-8 text to\n"
-    "encrypt), 5 output not written, 6 input does not decipher with this pass phrase.\n"
+    "Exit codes: 0 done, 2 wrong usage, 3 no pass phrase (its file unreadable or empty, its variable\n"
+    "unset), 4 input unreadable (or not UTF-8 text to encrypt), 5 output not written, 6 input does not\n"
+    "decipher with this pass phrase.\n"
     "The pass phrase is read from --pass-file (its first line) or --pass-env; it is never accepted\n"
     "as an argument. Encrypted output is one line of Base64 ending in a newline.";
 
@@ -145,7 +146,8 @@ int run(bool encrypt, const Options& options) {
 
 CLI::App* addCommand(CLI::App& app, const char* name, const char* description, Options& options) {
     CLI::App* command = app.add_subcommand(name, description);
-    command->add_option("-i,--in", options.input, "file to read; '-' or absent for standard input");
+    command->add_option("-i,--in", options.input,
+                        "file to read, a pipe too (-i <(...)); '-' or absent for standard input");
     command->add_option("-o,--out", options.output,
                         "file to write: replaced whole, only on success, keeping its mode (a new deciphered file is "
                         "0600); a link is written through, a device or pipe as it stands; '-' or absent for "
