@@ -1,40 +1,16 @@
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 
 #include "app/desktop/desktop_app.h"
-#include "app/driver/game_script.h"
-#include "app/driver/headless_driver.h"
+#include "app/driver/headless_run.h"
 #include "app/session/command_line.h"
 #include "app/session/game_hooks.h"
 #include "app/session/game_session.h"
 #include "engine/core/runtime.h"
 
 namespace {
-
-// A headless run: the script from a file or stdin, the trace to a file or stdout.
-int runHeadless(app::CommandLine& line) {
-    std::ifstream scriptFile;
-    if (line.script != "-") {
-        scriptFile.open(line.script);
-        if (!scriptFile) {
-            std::fprintf(stderr, "vorn17: can't read the script '%s'\n", line.script.c_str());
-            return app::HeadlessDriver::kFailure;
-        }
-    }
-    std::ofstream traceFile;
-    if (!line.trace.empty()) {
-        traceFile.open(line.trace, std::ios::trunc);
-        if (!traceFile) {
-            std::fprintf(stderr, "vorn17: can't write the trace '%s'\n", line.trace.c_str());
-            return app::HeadlessDriver::kFailure;
-        }
-    }
-    const app::Script script = app::parseScript(line.script == "-" ? std::cin : scriptFile);
-    return app::runGameScript(line, script, line.trace.empty() ? std::cout : traceFile);
-}
 
 // The game in a window, on the start scene, with the window's own settings file.
 int runWindow(app::CommandLine& line) {
@@ -64,5 +40,5 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     std::optional<app::CommandLine> line = app::parseCommandLine(argc, argv, exitCode);
     if (!line) return exitCode;
-    return line->headless ? runHeadless(*line) : runWindow(*line);
+    return line->headless ? app::runHeadless(*line, {std::cin, std::cout, std::cerr}) : runWindow(*line);
 }

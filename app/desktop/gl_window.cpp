@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/desktop/leak_check_pin.h"
+
 namespace app {
 
 GlWindow::GlWindow(const WindowOptions& options) {
@@ -44,6 +46,7 @@ GlWindow::GlWindow(const WindowOptions& options) {
         throw std::runtime_error("no OpenGL 3.3 core context: " + why);
     }
     SDL_GL_MakeCurrent(window_, context_);
+    keepLoadedLibrariesForLeakCheck();  // the GL driver is loaded by now
     // Adaptive vsync first (a late frame tears rather than waits a whole refresh), then plain vsync.
     vsync_ = options.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!vsync_) SDL_GL_SetSwapInterval(0);

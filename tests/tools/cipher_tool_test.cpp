@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
+#include "cipher_fixture.h"
 #include "game/ads/string_cipher.h"
 #include "support/case_names.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -11,27 +11,12 @@ using EncryptStringSample::StringCipher;
 using test::Finished;
 using test::runTool;
 
-const std::string kTool = VORN17_CIPHER_TOOL;
-const std::string kPass = "Tool0Phrase1234x";
-const std::string kPassVariable = "VORN17_TEST_CIPHER_PASS";
-const std::string kDocument =
-    "<Root>\n  <IDs NativePopupCount=\"0\" DN=\"Maker \xe2\x80\x94 Studio\" "
-    "UR=\"http://127.0.0.1:8080/g.xml\" "
-    "AUR=\"http://127.0.0.1:8080/a.xml\"/>\n</Root>\n";
+const std::string& kTool = test::kCipherTool;
+const std::string& kPass = test::kCipherPass;
+const std::string& kPassVariable = test::kCipherPassVariable;
+const std::string& kDocument = test::kCipherDocument;
 
-class CipherTool : public ::testing::Test {
-protected:
-    CipherTool() {
-        test::writeFile(passFile(), kPass + "\r\n");  // a pass file written on any system
-        test::writeFile(path("doc.xml"), kDocument);
-    }
-    std::string passFile() const { return path("pass.txt"); }
-    std::string passEnv() const { return kPassVariable + "=" + kPass; }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
-
-    test::TempDir folder_;
-};
+using CipherTool = test::CipherToolFolder;
 
 TEST_F(CipherTool, EncryptsThenDecryptsAFile) {
     const std::string enciphered = path("doc.enc");

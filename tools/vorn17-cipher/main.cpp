@@ -6,22 +6,20 @@
 
 #include <CLI/CLI.hpp>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 
+#include "engine/base/whole_file.h"
 #include "game/ads/string_cipher.h"
 #include "platform/crypto/utf8.h"
+#include "tools/vorn17-cipher/output_file.h"
 
 namespace {
 
@@ -36,8 +34,9 @@ enum Exit : int {
 };
 
 constexpr const char* kFooter =
-    "Exit codes: 0 done, 2 wrong usage, 3 no pass phrase, 4 input unreadable (or not UTF-8 text to\n"
-    "encrypt), 5 output not written, 6 input does not decipher with this pass phrase.\n"
+    "Exit codes: 0 done, 2 wrong usage, 3 no pass phrase (its file unreadable or empty, its variable\n"
+    "unset), 4 input unreadable (or not UTF-8 text to encrypt), 5 output not written, 6 input does not\n"
+    "decipher with this pass phrase.\n"
     "The pass phrase is read from --pass-file (its first line) or --pass-env; it is never accepted\n"
     "as an argument. Encrypted output is one line of Base64 ending in a newline.";
 
@@ -52,26 +51,35 @@ void fail(const std::string& message) { std::cerr << "vorn17-cipher: " << messag
 
 std::string describe(const std::string& path) { return path == "-" ? "standard input" : "'" + path + "'"; }
 
-std::optional<std::string> readAll(const std::string& path) {
-    if (path == "-") {
-        std::ostringstream all;
-        all << std::cin.rdbuf();
-        if (std::cin.bad()) return std::nullopt;
-        return all.str();
+// Standard input read by its descriptor to its end: a stream would take a read error for the end.
+std::optional<std::string> readStandardInput(std::string& error) {
+    std::string all;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got == 0) return all;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            return std::nullopt;
+        }
+        all.append(buffer, static_cast<std::size_t>(got));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return all;
+}
+
+// A named file may be a pipe the user made for the run, as in `-i <(...)`.
+std::optional<std::string> readAll(const std::string& path, std::string& error) {
+    if (path == "-") return readStandardInput(error);
+    return eng::readWholeFile(path, error, {.regularFilesOnly = false});
 }
 
 std::optional<std::string> passPhrase(const Options& options) {
     std::string phrase;
     if (!options.passFile.empty()) {
-        const auto file = readAll(options.passFile);
+        std::string error;
+        const auto file = readAll(options.passFile, error);
         if (!file) {
-            fail("cannot read the pass phrase file '" + options.passFile + "': " + std::strerror(errno));
+            fail("cannot read the pass phrase file " + describe(options.passFile) + ": " + error);
             return std::nullopt;
         }
         phrase = file->substr(0, file->find_first_of("\r\n"));
@@ -90,43 +98,24 @@ std::optional<std::string> passPhrase(const Options& options) {
     return phrase;
 }
 
-// Writes the whole text or nothing: a file that already exists is replaced only once the new
-// content is safely on disk, so a failed run never leaves a half-written document behind.
-bool writeAll(const std::string& path, const std::string& text) {
-    if (path == "-") {
-        std::cout << text << std::flush;
-        return static_cast<bool>(std::cout);
-    }
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
+// What a new output file may be read by: a deciphered document is plain text, for its owner alone; an
+// enciphered one is what ships in the game's assets and tells nothing without the pass phrase, so it
+// takes the usual umask like any file the maker's build makes.
+mode_t newFileMode(bool encrypt) {
+    if (!encrypt) return 0600;
     const mode_t mask = umask(0);
     umask(mask);
-    bool ok = fchmod(fd, 0666 & ~mask) == 0;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
-    }
-    ok = fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        const int error = errno;
-        unlink(temp.c_str());
-        errno = error;
-    }
-    return ok;
+    return 0666 & ~mask;
 }
 
 int run(bool encrypt, const Options& options) {
     const auto phrase = passPhrase(options);
     if (!phrase) return kNoPassPhrase;
 
-    const auto input = readAll(options.input);
+    std::string error;
+    const auto input = readAll(options.input, error);
     if (!input) {
-        fail("cannot read " + describe(options.input) + ": " + std::strerror(errno));
+        fail("cannot read " + describe(options.input) + ": " + error);
         return kBadInput;
     }
 
@@ -147,9 +136,9 @@ int run(bool encrypt, const Options& options) {
         result = std::move(*plain);
     }
 
-    if (!writeAll(options.output, result)) {
+    if (const auto why = writeOutput(options.output, result, newFileMode(encrypt))) {
         fail("cannot write " + (options.output == "-" ? std::string("standard output") : "'" + options.output + "'") +
-             ": " + std::strerror(errno));
+             ": " + *why);
         return kCannotWrite;
     }
     return kOk;
@@ -157,9 +146,12 @@ int run(bool encrypt, const Options& options) {
 
 CLI::App* addCommand(CLI::App& app, const char* name, const char* description, Options& options) {
     CLI::App* command = app.add_subcommand(name, description);
-    command->add_option("-i,--in", options.input, "file to read; '-' or absent for standard input");
+    command->add_option("-i,--in", options.input,
+                        "file to read, a pipe too (-i <(...)); '-' or absent for standard input");
     command->add_option("-o,--out", options.output,
-                        "file to write (replaced whole, only on success); '-' or absent for standard output");
+                        "file to write: replaced whole, only on success, keeping its mode (a new deciphered file is "
+                        "0600); a link is written through, a device or pipe as it stands; '-' or absent for "
+                        "standard output");
     auto* source = command->add_option_group("pass phrase", "where the pass phrase comes from (exactly one)");
     source->add_option("--pass-file", options.passFile, "file whose first line is the pass phrase");
     source->add_option("--pass-env", options.passEnv, "environment variable holding the pass phrase");
