@@ -2,6 +2,7 @@
 // text, under the sample pass phrase so that real files get past the padding to the UTF-8 check.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/device/log.h"
