@@ -7,8 +7,10 @@ ARGS ?=
 JOBS ?= $(shell n=$$(nproc); echo $$(( n < 8 ? n : 8 )))
 # Given to every benchmark program, e.g. BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass.
 BENCH_ARGS ?=
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
 
-.PHONY: play test build configure deps bench ci format format-check install-check consent-files promo-files clean
+.PHONY: play test build configure deps bench fuzz ci format format-check install-check consent-files promo-files clean
 
 play: build
 	$(BUILD_DIR)/app/vorn17 $(ARGS)
@@ -20,14 +22,22 @@ bench:
 	$(MAKE) build PRESET=bench
 	set -e; for b in build/bench/bench/bench_*; do "$$b" $(BENCH_ARGS); done
 
+# The fuzz targets (fuzz/), built by clang with the address and undefined-behaviour sanitizers, each run for
+# FUZZ_SECONDS on a copy of its seed corpus, two at a time; a crash, a leak or a sanitizer report fails.
+fuzz: deps
+	@bash scripts/install-deps scripts/fuzz-deps.txt
+	$(MAKE) build PRESET=fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/run-fuzzers
+
 # Everything CI checks (.ci/run): the formatting, the suite in the debug, release and sanitizer builds with
-# names that stay put, then the install.
+# names that stay put, the install, then the fuzz targets.
 ci: format-check
 	$(MAKE) test PRESET=dev
 	bash tests/check_test_names.sh build/dev
 	$(MAKE) test PRESET=release
 	$(MAKE) test PRESET=asan
 	$(MAKE) install-check
+	$(MAKE) fuzz
 
 format: deps
 	bash scripts/check-format --fix

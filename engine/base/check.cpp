@@ -5,9 +5,9 @@
 
 namespace eng {
 
-void fail(std::string_view message, std::source_location where) {
-    std::fprintf(stderr, "vorn17: %.*s (%s:%u)\n", static_cast<int>(message.size()), message.data(), where.file_name(),
-                 static_cast<unsigned>(where.line()));
+void fail(std::string_view message, SourceLocation where) {
+    std::fprintf(stderr, "vorn17: %.*s (%s:%u)\n", static_cast<int>(message.size()), message.data(), where.file,
+                 where.line);
     std::fflush(stderr);
     std::abort();
 }

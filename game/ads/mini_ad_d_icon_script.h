@@ -12,7 +12,7 @@
 #include "engine/time/routine.h"
 
 namespace eng {
-class Mesh;
+struct Mesh;
 class Object;
 class Sprite;
 class Texture;

@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 class Object;
 }  // namespace eng
 

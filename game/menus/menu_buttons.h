@@ -6,7 +6,7 @@
 #include "engine/base/ref.h"
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 class Component;
 class Object;
 }  // namespace eng

@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 class Object;
 class Slider;
 class Text;

@@ -6,7 +6,7 @@
 #include "engine/core/component.h"
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 class Object;
 class Text;
 }  // namespace eng

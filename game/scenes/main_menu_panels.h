@@ -5,7 +5,7 @@
 class MainMenuScript;
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 class Button;
 class Object;
 class Scene;
