@@ -14,10 +14,10 @@
 namespace test {
 
 enum class HostileFile {
-    Folder,           // a folder where a file should be: it opens, and every read then fails
-    Fifo,             // a named pipe nobody writes to: a plain read would wait for ever
-    ReadFails,        // a file that opens and then fails its read (the kernel's own memory file)
-    Missing,          // nothing there at all
+    Folder,     // a folder where a file should be: it opens, and every read then fails
+    Fifo,       // a named pipe nobody writes to: a plain read would wait for ever
+    ReadFails,  // a file that opens and then fails its read (the kernel's own memory file)
+    Missing,    // nothing there at all
 };
 
 inline std::string hostileFileName(HostileFile kind) {
