@@ -109,9 +109,8 @@ private:
     static constexpr sqlite3_io_methods kMethods = {
         .iVersion = 3,
         .xClose = &FaultyVfs::close,
-        .xRead = [](sqlite3_file* f, void* out, int n, sqlite3_int64 offset) {
-            return real(f)->pMethods->xRead(real(f), out, n, offset);
-        },
+        .xRead = [](sqlite3_file* f, void* out, int n,
+                    sqlite3_int64 offset) { return real(f)->pMethods->xRead(real(f), out, n, offset); },
         .xWrite = &FaultyVfs::write,
         .xTruncate = [](sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
         .xSync = [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
@@ -124,16 +123,14 @@ private:
                            void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); },
         .xSectorSize = [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); },
         .xDeviceCharacteristics = [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
-        .xShmMap = [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
-            return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
-        },
+        .xShmMap = [](sqlite3_file* f, int page, int size, int extend,
+                      void volatile** out) { return real(f)->pMethods->xShmMap(real(f), page, size, extend, out); },
         .xShmLock = [](sqlite3_file* f, int offset, int n,
                        int flags) { return real(f)->pMethods->xShmLock(real(f), offset, n, flags); },
         .xShmBarrier = [](sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); },
         .xShmUnmap = [](sqlite3_file* f, int drop) { return real(f)->pMethods->xShmUnmap(real(f), drop); },
-        .xFetch = [](sqlite3_file* f, sqlite3_int64 offset, int n, void** out) {
-            return real(f)->pMethods->xFetch(real(f), offset, n, out);
-        },
+        .xFetch = [](sqlite3_file* f, sqlite3_int64 offset, int n,
+                     void** out) { return real(f)->pMethods->xFetch(real(f), offset, n, out); },
         .xUnfetch = [](sqlite3_file* f, sqlite3_int64 offset,
                        void* p) { return real(f)->pMethods->xUnfetch(real(f), offset, p); },
     };

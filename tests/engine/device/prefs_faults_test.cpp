@@ -14,6 +14,7 @@
 #include "prefs_fixture.h"
 #include "support/case_names.h"
 #include "support/faulty_vfs.h"
+#include "support/sqlite_connection.h"
 
 namespace eng {
 namespace {
@@ -26,19 +27,7 @@ constexpr Prefs::Timings kQuick{.busyTimeout = milliseconds(100), .retryInterval
 
 enum class Journal { Wal, Rollback };
 
-// Another connection to the store, as a second program would have it.
-class OtherConnection {
-public:
-    explicit OtherConnection(const fs::path& file) { sqlite3_open(file.c_str(), &db_); }
-    ~OtherConnection() { sqlite3_close(db_); }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
-
-    void run(const char* sql) { ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+using OtherConnection = test::SqliteConnection;
 
 class PrefsFaultTest : public test::PrefsFixture {
 protected:
@@ -110,16 +99,16 @@ TEST_P(LockedPrefsTest, WaitsKeepsWritesAndWritesThemOnceTheLockGoes) {
     expectNothingSetAside();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LockedPrefsTest,
-    ::testing::Values(LockCase{"WalLockedWhileItOpens", Journal::Wal, true, true},
-                      LockCase{"WalLockedBetweenWrites", Journal::Wal, false, true},
-                      LockCase{"RollbackLockedWhileItOpens", Journal::Rollback, true, false},
-                      LockCase{"RollbackLockedBetweenWrites", Journal::Rollback, false, true}),
-    test::caseNames());
+INSTANTIATE_TEST_SUITE_P(Cases, LockedPrefsTest,
+                         ::testing::Values(LockCase{"WalLockedWhileItOpens", Journal::Wal, true, true},
+                                           LockCase{"WalLockedBetweenWrites", Journal::Wal, false, true},
+                                           LockCase{"RollbackLockedWhileItOpens", Journal::Rollback, true, false},
+                                           LockCase{"RollbackLockedBetweenWrites", Journal::Rollback, false, true}),
+                         test::caseNames());
 
 TEST_F(PrefsFaultTest, AStoreAnotherProgramKeepsOpenIsNeverRenamedEvenWhenItIsNotOurs) {
-    OtherConnection(file()).run("PRAGMA journal_mode=WAL; CREATE TABLE scores (who, points); INSERT INTO scores VALUES (1, 2)");
+    OtherConnection(file()).run(
+        "PRAGMA journal_mode=WAL; CREATE TABLE scores (who, points); INSERT INTO scores VALUES (1, 2)");
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
@@ -198,7 +187,8 @@ TEST_P(UnwritablePrefsTest, KeepsItsValuesSetsNothingAsideAndWritesOnceTheFaultP
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritablePrefsTest,
                          ::testing::Values(UnwritableCase{"ReadOnlyStore", test::VfsFault::ReadOnly, true},
-                                           UnwritableCase{"ReadOnlyFolderWithoutStore", test::VfsFault::ReadOnly, false},
+                                           UnwritableCase{"ReadOnlyFolderWithoutStore", test::VfsFault::ReadOnly,
+                                                          false},
                                            UnwritableCase{"FullDiskStore", test::VfsFault::DiskFull, true},
                                            UnwritableCase{"FullDiskWithoutStore", test::VfsFault::DiskFull, false}),
                          test::caseNames());
