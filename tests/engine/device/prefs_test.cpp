@@ -69,8 +69,8 @@ TEST_F(PrefsTest, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
     EXPECT_TRUE(capture.lines().empty());
 }
 
-// Ways a settings file turns up unusable on a device.
-struct Damage {
+// A file at the store's place, made as a device may come to hold it.
+struct FileCase {
     const char* name;
     void (*make)(const fs::path& file);
 };
@@ -136,7 +136,7 @@ void breakHeader(const fs::path& file) {
 
 void makeFolder(const fs::path& file) { fs::create_directories(file / "inside"); }
 
-class DamagedPrefsTest : public PrefsTest, public ::testing::WithParamInterface<Damage> {};
+class DamagedPrefsTest : public PrefsTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(DamagedPrefsTest, IsSetAsideAndTheDefaultsComeBack) {
     GetParam().make(file());
@@ -160,13 +160,52 @@ TEST_P(DamagedPrefsTest, IsSetAsideAndTheDefaultsComeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefsTest,
-                         ::testing::Values(Damage{"Garbage", writeGarbage}, Damage{"OtherSchema", writeOtherSchema},
-                                           Damage{"NullKey", writeNullKey}, Damage{"NoUniqueKey", writeNoUniqueKey},
-                                           Damage{"WrongColumns", writeWrongColumns},
-                                           Damage{"DifferentTable", writeDifferentTable},
-                                           Damage{"BrokenHeader", breakHeader}, Damage{"BrokenPages", breakPages},
-                                           Damage{"Folder", makeFolder}, Damage{"Fifo", makeFifo}),
+                         ::testing::Values(FileCase{"Garbage", writeGarbage}, FileCase{"OtherSchema", writeOtherSchema},
+                                           FileCase{"NullKey", writeNullKey}, FileCase{"NoUniqueKey", writeNoUniqueKey},
+                                           FileCase{"WrongColumns", writeWrongColumns},
+                                           FileCase{"DifferentTable", writeDifferentTable},
+                                           FileCase{"BrokenHeader", breakHeader}, FileCase{"BrokenPages", breakPages},
+                                           FileCase{"Folder", makeFolder}, FileCase{"Fifo", makeFifo}),
                          test::caseNames());
+
+// The settings table however it was declared, as long as each name has one row: read as it is.
+class OurTablePrefsTest : public PrefsTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(OurTablePrefsTest, OpensUnchangedWithEveryValue) {
+    GetParam().make(file());
+    {
+        eng::Prefs prefs(file(), log);
+        EXPECT_EQ(prefs.getInt("Coins"), 5);
+        EXPECT_EQ(prefs.getString("GameId"), "g/");
+        prefs.setInt("Coins", 6);
+    }
+    EXPECT_TRUE(capture.lines().empty()) << testing::PrintToString(capture.texts());
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_EQ(eng::Prefs(file(), log).getInt("Coins"), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Declarations, OurTablePrefsTest,
+    ::testing::Values(FileCase{"WithoutRowid",
+                               [](const fs::path& f) {
+                                   writeDatabase(
+                                       f,
+                                       "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                                       "INSERT INTO prefs VALUES ('Coins', 5), ('GameId', 'g/')");
+                               }},
+                      FileCase{"RowidPrimaryKey",
+                               [](const fs::path& f) {
+                                   writeDatabase(f,
+                                                 "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+                                                 "INSERT INTO prefs VALUES ('Coins', 5), ('GameId', 'g/')");
+                               }},
+                      FileCase{"UniqueKey",
+                               [](const fs::path& f) {
+                                   writeDatabase(f,
+                                                 "CREATE TABLE prefs (key TEXT NOT NULL UNIQUE, value);"
+                                                 "INSERT INTO prefs VALUES ('Coins', 5), ('GameId', 'g/')");
+                               }}),
+    test::caseNames());
 
 TEST_F(PrefsTest, TheDamagedFileIsKeptAsItWasAndNeverOverwritten) {
     writeGarbage(file());
