@@ -224,7 +224,9 @@ TEST_F(PrefsFaultTest, AReadOnlyFolderByPermissionKeepsTheStoreAsItIs) {
     }
     fs::permissions(dir.path(), fs::perms::owner_all);
     fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
-    expectNothingSetAside();
+    ASSERT_EQ(errors().size(), 1u) << testing::PrintToString(capture.texts());
+    EXPECT_NE(errors()[0].find("never reached"), std::string::npos) << errors()[0];
+    EXPECT_TRUE(asideFiles().empty());
     expectInFile("LevelOpen", 4);
 }
 
