@@ -145,8 +145,8 @@ Prefs::Prefs(fs::path file, Log& log, Timings timings) : file_(std::move(file)),
 Prefs::~Prefs() {
     if (!unsaved_.empty()) writeUnsaved(timings_.busyTimeout);
     if (!unsaved_.empty()) {
-        log_.error(settingsCount(unsaved_.size()) + " set in this run never reached " + file_.string() +
-                   " and are lost");
+        log_.error("Lost " + settingsCount(unsaved_.size()) + " set in this run: " + file_.string() +
+                   " never took them");
     }
     close();
 }
@@ -171,12 +171,11 @@ Prefs::Attempt Prefs::open(Access access, milliseconds wait) {
     const fs::file_status status = fs::status(file_, ec);
     // SQLite would wait for ever reading a pipe, and a folder can never become a store.
     if (fs::exists(status) && !fs::is_regular_file(status)) return {Fault::NotAStore, "not a file"};
-    const bool opened = access == Access::Write
-                            ? sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-                        : access == Access::Read ? sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr)
-                                                 : sqlite3_open_v2(unchangingUri(file_).c_str(), &db_,
-                                                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (opened != SQLITE_OK) return failure({});
+    const std::string name = access == Access::Unchanging ? unchangingUri(file_) : file_.string();
+    const int flags = access == Access::Write  ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                      : access == Access::Read ? SQLITE_OPEN_READONLY
+                                               : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) return failure({});
     sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
     return prepare(access);
 }
@@ -199,7 +198,10 @@ Prefs::Attempt Prefs::prepare(Access access) {
     switch (checkPrefsSchema(db_, why)) {
         case PrefsSchema::Ours: break;
         case PrefsSchema::Empty:
-            if (!write) return {};  // nothing stored yet, and nothing to create in a file only read
+            if (!write) {  // nothing stored yet, and nothing to create in a file only read
+                close();
+                return {};
+            }
             if (exec(db_, kPrefsSchema) != SQLITE_OK) return failure({});
             break;
         case PrefsSchema::Foreign: close(); return {Fault::NotAStore, "not a settings store: " + why};
@@ -256,7 +258,7 @@ void Prefs::close() {
 void Prefs::carryOn(const Attempt& refused, const Attempt& read) {
     const std::string what = read.fault == Fault::None ? "read its " + settingsCount(cache_.size())
                                                        : "could not read it either (" + read.error + ")";
-    const std::string until = refused.fault == Fault::Busy ? "another program lets go of it" : "it can be written";
+    const std::string until = refused.fault == Fault::Busy ? "the other program lets go of it" : "it can be written";
     const std::string state =
         refused.fault == Fault::Busy ? " are locked by another program (" : " cannot be written (";
     log_.warning("Stored settings in " + file_.string() + state + refused.error + "); " + what +

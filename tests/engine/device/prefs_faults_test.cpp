@@ -166,7 +166,7 @@ TEST_P(UnwritablePrefsTest, KeepsItsValuesSetsNothingAsideAndWritesOnceTheFaultP
         }
         // A run that ends with the fault still there says what it could not keep.
         ASSERT_EQ(errors().size(), 1u) << testing::PrintToString(capture.texts());
-        EXPECT_NE(errors()[0].find("1 setting set in this run never reached"), std::string::npos) << errors()[0];
+        EXPECT_NE(errors()[0].find("Lost 1 setting set in this run"), std::string::npos) << errors()[0];
         EXPECT_TRUE(asideFiles().empty());
         capture.clear();
     }
@@ -225,7 +225,7 @@ TEST_F(PrefsFaultTest, AReadOnlyFolderByPermissionKeepsTheStoreAsItIs) {
     fs::permissions(dir.path(), fs::perms::owner_all);
     fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(errors().size(), 1u) << testing::PrintToString(capture.texts());
-    EXPECT_NE(errors()[0].find("never reached"), std::string::npos) << errors()[0];
+    EXPECT_NE(errors()[0].find("Lost 1 setting"), std::string::npos) << errors()[0];
     EXPECT_TRUE(asideFiles().empty());
     expectInFile("LevelOpen", 4);
 }
