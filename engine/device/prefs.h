@@ -44,7 +44,7 @@ std::string_view prefTypeName(PrefType type);
 /// A passing fault never costs a stored value: a store another program holds is waited for, one that
 /// cannot be written (read-only, a full disk) is read as it is; either way one warning is logged, the
 /// values read stay, and the writes it refuses are kept for the run and tried again at the next write
-/// or once the retry interval has passed (see `pump`), until the file takes them.
+/// or once the retry interval has passed (see `pump`), and once more when the store closes.
 class Prefs {
 public:
     /// How long a write waits for another program that holds the file, and how often refused writes are
