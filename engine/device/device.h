@@ -46,8 +46,11 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    /// Called by the runtime once a frame: moves requests on.
-    void pump() { requests_.pump(); }
+    /// Called by the runtime once a frame: moves requests on and retries stored settings the file refused.
+    void pump() {
+        requests_.pump();
+        prefs_.pump();
+    }
 
     Log& log() { return log_; }
     Paths& paths() { return paths_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -38,12 +39,25 @@ std::string_view prefTypeName(PrefType type);
 /// moment after a level is won. The game writes a handful of keys per scene, so the fsync is cheap
 /// next to losing progress.
 ///
-/// A file that cannot be opened or read back is moved aside under a time-stamped name, one error line
-/// is logged and a fresh file is started; if even that fails the settings live in memory for this run.
+/// Only a file that is not a settings store (not a database, a damaged one, or another program's
+/// tables) is moved aside under a time-stamped name, with one error line, and a fresh file started.
+/// A passing fault never costs a stored value: a store another program holds is waited for, one that
+/// cannot be written (read-only, a full disk) is read as it is; either way one warning is logged, the
+/// values read stay, and the writes it refuses are kept for the run and tried again at the next write
+/// or once the retry interval has passed (see `pump`), and once more when the store closes.
 class Prefs {
 public:
+    /// How long a write waits for another program that holds the file, and how often refused writes are
+    /// tried again. Tries after the first refusal never wait, so a store that stays locked never
+    /// stalls the game's frames.
+    struct Timings {
+        std::chrono::milliseconds busyTimeout{3000};
+        std::chrono::milliseconds retryInterval{5000};
+    };
+
     /// Opens (or creates) the store at `file`. Never throws; problems are logged to `log`.
-    Prefs(std::filesystem::path file, Log& log);
+    Prefs(std::filesystem::path file, Log& log) : Prefs(std::move(file), log, Timings{}) {}
+    Prefs(std::filesystem::path file, Log& log, Timings timings);
     ~Prefs();
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -59,7 +73,8 @@ public:
     /// Every stored key with its value, in key order (for tools that show the whole store).
     const std::map<std::string, PrefValue, std::less<>>& values() const { return cache_; }
 
-    /// Each set is committed to the file before it returns and then reported to `writes()`.
+    /// Each set is committed to the file before it returns (unless the file refuses it; then it is kept
+    /// and tried again) and then reported to `writes()`.
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
@@ -67,25 +82,46 @@ public:
     /// Observers of every write: key and the new value (its type is the variant's alternative).
     Signal<std::string, PrefValue>& writes() { return writes_; }
 
-    /// False when the settings could not be kept in a file and only last for this run.
-    bool persistent() const { return db_ != nullptr; }
+    /// Called once a frame: tries the refused writes again once the retry interval has passed.
+    void pump();
+
+    /// False while the file does not take the settings' writes: they last for this run unless a retry
+    /// succeeds.
+    bool persistent() const { return db_ != nullptr && unsaved_.empty(); }
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    bool open(std::string& error);
-    bool load(std::string& error);
+    // Unchanging: read-only, assuming nobody changes the file (no locks, no WAL companions).
+    enum class Access { Write, Read, Unchanging };
+    enum class Fault { None, Busy, Unwritable, NotAStore };
+    struct Attempt {
+        Fault fault = Fault::None;
+        std::string error;
+    };
+
+    Attempt open(Access access, std::chrono::milliseconds wait);
+    Attempt prepare(Access access);
+    Attempt load();
+    Attempt failure(std::string error);
     void close();
+    void carryOn(const Attempt& refused, const Attempt& read);
+    void setAside(const Attempt& notAStore);
     void set(std::string_view key, PrefValue value);
-    void store(const std::string& key, const PrefValue& value);
+    void writeUnsaved(std::chrono::milliseconds wait);
+    Attempt storeUnsaved();
 
     template <class T>
     const T* find(std::string_view key) const;
 
     std::filesystem::path file_;
     Log& log_;
+    Timings timings_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     std::map<std::string, PrefValue, std::less<>> cache_;
+    std::map<std::string, PrefValue, std::less<>> unsaved_;  // set, not yet in the file
+    std::chrono::steady_clock::time_point nextRetry_;
+    bool refusing_ = false;  // the file refuses writes: said once, then tried again at intervals
     Signal<std::string, PrefValue> writes_;
 };
 

@@ -10,34 +10,17 @@
 #include <vector>
 
 #include "engine/device/log.h"
+#include "prefs_fixture.h"
 #include "support/case_names.h"
-#include "support/temp_dir.h"
+#include "support/hostile_files.h"
+#include "support/log_complaints.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PrefsTest : public ::testing::Test {
-protected:
-    fs::path file() const { return dir / "prefs.sqlite"; }
-    std::vector<std::string> errors() const {
-        std::vector<std::string> out;
-        for (const eng::LogLine& l : capture.lines())
-            if (l.level == eng::LogLevel::Error) out.push_back(l.text);
-        return out;
-    }
-    std::vector<fs::path> asideFiles() const {
-        std::vector<fs::path> out;
-        for (const auto& e : fs::directory_iterator(dir.path()))
-            if (e.path().filename().string().starts_with("prefs.sqlite.damaged-")) out.push_back(e.path());
-        return out;
-    }
-
-    test::TempDir dir;
-    eng::Log log;
-    eng::LogCapture capture{log};
-};
+class PrefsTest : public test::PrefsFixture {};
 
 TEST_F(PrefsTest, ValuesSurviveAReopen) {
     {
@@ -86,20 +69,59 @@ TEST_F(PrefsTest, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
     EXPECT_TRUE(capture.lines().empty());
 }
 
-// Ways a settings file turns up unusable on a device.
-struct Damage {
+// A file at the store's place, made as a device may come to hold it.
+struct FileCase {
     const char* name;
     void (*make)(const fs::path& file);
 };
 
 void writeGarbage(const fs::path& file) { test::writeFile(file, "this is not a settings file\n"); }
 
-void writeOtherSchema(const fs::path& file) {
+void writeDatabase(const fs::path& file, const char* sql) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE prefs (a, b, c); INSERT INTO prefs VALUES (1, 2, 3)", nullptr, nullptr, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
+
+void writeOtherSchema(const fs::path& file) {
+    writeDatabase(file, "CREATE TABLE prefs (a, b, c); INSERT INTO prefs VALUES (1, 2, 3)");
+}
+
+// A rowid table's primary key lets NULL in.
+void writeNullKey(const fs::path& file) {
+    writeDatabase(file,
+                  "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES (NULL, 1), ('Coins', 5)");
+}
+
+// Without a unique key a name can hold two rows, and a read would take whichever comes first.
+void writeNoUniqueKey(const fs::path& file) {
+    writeDatabase(file, "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('Coins', 5), ('Coins', 9)");
+}
+
+void writeWrongColumns(const fs::path& file) {
+    writeDatabase(file,
+                  "CREATE TABLE prefs (name TEXT PRIMARY KEY, value, extra); INSERT INTO prefs VALUES ('Coins', 5, 0)");
+}
+
+void writeDifferentTable(const fs::path& file) {
+    writeDatabase(file, "CREATE TABLE scores (key TEXT PRIMARY KEY, value); INSERT INTO scores VALUES ('Coins', 5)");
+}
+
+// A store of ours whose pages past the header were overwritten: it opens, and its reads fail.
+void breakPages(const fs::path& file) {
+    {
+        eng::Log quiet;
+        eng::Prefs prefs(file, quiet);
+        for (int i = 0; i < 400; ++i) prefs.setString("Coins" + std::to_string(i), std::string(40, 'x'));
+    }
+    std::string bytes = test::readFile(file);
+    ASSERT_GT(bytes.size(), 8192u);
+    for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    test::writeFile(file, bytes);
+}
+
+void makeFifo(const fs::path& file) { test::makeHostileFile(file, test::HostileFile::Fifo); }
 
 void breakHeader(const fs::path& file) {
     {
@@ -114,7 +136,7 @@ void breakHeader(const fs::path& file) {
 
 void makeFolder(const fs::path& file) { fs::create_directories(file / "inside"); }
 
-class DamagedPrefsTest : public PrefsTest, public ::testing::WithParamInterface<Damage> {};
+class DamagedPrefsTest : public PrefsTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(DamagedPrefsTest, IsSetAsideAndTheDefaultsComeBack) {
     GetParam().make(file());
@@ -138,9 +160,52 @@ TEST_P(DamagedPrefsTest, IsSetAsideAndTheDefaultsComeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefsTest,
-                         ::testing::Values(Damage{"Garbage", writeGarbage}, Damage{"OtherSchema", writeOtherSchema},
-                                           Damage{"BrokenHeader", breakHeader}, Damage{"Folder", makeFolder}),
+                         ::testing::Values(FileCase{"Garbage", writeGarbage}, FileCase{"OtherSchema", writeOtherSchema},
+                                           FileCase{"NullKey", writeNullKey}, FileCase{"NoUniqueKey", writeNoUniqueKey},
+                                           FileCase{"WrongColumns", writeWrongColumns},
+                                           FileCase{"DifferentTable", writeDifferentTable},
+                                           FileCase{"BrokenHeader", breakHeader}, FileCase{"BrokenPages", breakPages},
+                                           FileCase{"Folder", makeFolder}, FileCase{"Fifo", makeFifo}),
                          test::caseNames());
+
+// The settings table however it was declared, as long as each name has one row: read as it is.
+class OurTablePrefsTest : public PrefsTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(OurTablePrefsTest, OpensUnchangedWithEveryValue) {
+    GetParam().make(file());
+    {
+        eng::Prefs prefs(file(), log);
+        EXPECT_EQ(prefs.getInt("Coins"), 5);
+        EXPECT_EQ(prefs.getString("GameId"), "g/");
+        prefs.setInt("Coins", 6);
+    }
+    EXPECT_TRUE(capture.lines().empty()) << testing::PrintToString(capture.texts());
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_EQ(eng::Prefs(file(), log).getInt("Coins"), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Declarations, OurTablePrefsTest,
+    ::testing::Values(FileCase{"WithoutRowid",
+                               [](const fs::path& f) {
+                                   writeDatabase(
+                                       f,
+                                       "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                                       "INSERT INTO prefs VALUES ('Coins', 5), ('GameId', 'g/')");
+                               }},
+                      FileCase{"RowidPrimaryKey",
+                               [](const fs::path& f) {
+                                   writeDatabase(f,
+                                                 "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+                                                 "INSERT INTO prefs VALUES ('Coins', 5), ('GameId', 'g/')");
+                               }},
+                      FileCase{"UniqueKey",
+                               [](const fs::path& f) {
+                                   writeDatabase(f,
+                                                 "CREATE TABLE prefs (key TEXT NOT NULL UNIQUE, value);"
+                                                 "INSERT INTO prefs VALUES ('Coins', 5), ('GameId', 'g/')");
+                               }}),
+    test::caseNames());
 
 TEST_F(PrefsTest, TheDamagedFileIsKeptAsItWasAndNeverOverwritten) {
     writeGarbage(file());
@@ -256,8 +321,9 @@ TEST_F(PrefsTest, AStoreThatCannotBeCreatedKeepsValuesForTheRun) {
     test::writeFile(dir / "blocker", "a file where the folder should be");
     eng::Prefs prefs(dir / "blocker" / "prefs.sqlite", log);
     EXPECT_FALSE(prefs.persistent());
-    ASSERT_EQ(errors().size(), 1u);
-    EXPECT_NE(errors()[0].find("this run only"), std::string::npos);
+    const auto complaints = test::complaints(capture);
+    ASSERT_EQ(complaints.size(), 1u);
+    EXPECT_NE(complaints[0].find("this run only"), std::string::npos);
     int reported = 0;
     const eng::Connection writes = prefs.writes().connect([&](const std::string&, const PrefValue&) { ++reported; });
     prefs.setInt("LevelOpen", 3);
