@@ -12,11 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/driver/game_script.h"
 #include "app/driver/headless_driver.h"
 #include "app/session/command_line.h"
-#include "engine/core/static_state.h"
 #include "support/case_names.h"
+#include "support/headless_game.h"
 #include "support/hostile_files.h"
 #include "support/temp_dir.h"
 
@@ -32,21 +31,13 @@ struct RunRecord {
 };
 
 RunRecord runTwoSeconds(const std::filesystem::path& dataDir) {
-    CommandLine line;
-    line.headless = true;
-    line.device.dataDir = dataDir;
-    line.device.headless = true;
-    line.device.logToFile = false;
+    CommandLine line = test::quietHeadlessLine(dataDir);
     line.start = "Vorn_MainMenu";
-    std::istringstream in("wait 2\n");
-    std::ostringstream trace;
-    eng::resetStatics();
-    const int exit = runGameScript(line, parseScript(in), trace);
-    eng::resetStatics();
-    EXPECT_EQ(exit, HeadlessDriver::kOk) << trace.str();
+    const test::ScriptRun run = test::runHeadlessScript(line, "wait 2\n");
+    EXPECT_EQ(run.exitCode, HeadlessDriver::kOk) << run.trace;
 
     RunRecord record;
-    std::istringstream records(trace.str());
+    std::istringstream records(run.trace);
     for (std::string l; std::getline(records, l);) {
         const nlohmann::json r = nlohmann::json::parse(l);
         if (r["kind"] == "analytics") record.events.push_back(r["name"]);

@@ -15,6 +15,7 @@
 #include "engine/device/prefs.h"
 #include "support/case_names.h"
 #include "support/faulty_vfs.h"
+#include "support/headless_game.h"
 #include "support/sqlite_connection.h"
 #include "support/temp_dir.h"
 
@@ -43,11 +44,8 @@ protected:
     }
 
     std::unique_ptr<eng::Runtime> start() {
-        app::CommandLine line;
+        app::CommandLine line = test::quietHeadlessLine(dir / "data");
         line.prefs = {{"Tank1", "2"}};
-        line.device.dataDir = dir / "data";
-        line.device.headless = true;
-        line.device.logToFile = false;
         return app::makeGameRuntime(line);
     }
 

@@ -20,6 +20,7 @@
 #include "game/scenes/gameplay_scene.h"
 #include "platform/ads_mediation/ads_mediation.h"
 #include "support/case_names.h"
+#include "support/headless_game.h"
 #include "support/hostile_files.h"
 #include "support/temp_dir.h"
 #include "support/unreadable_files.h"
@@ -42,11 +43,8 @@ struct Folders {
 class Session {
 public:
     explicit Session(const Folders& folders) {
-        CommandLine line;
-        line.device.dataDir = folders.data;
+        CommandLine line = test::quietHeadlessLine(folders.data);
         line.device.assetsDir = folders.assets;
-        line.device.headless = true;
-        line.device.logToFile = false;
         runtime = makeGameRuntime(line);
         for (const eng::LogLine& setUp : runtime->log().setUpLines()) lines.push_back(setUp.text);
         capture = std::make_unique<eng::LogCapture>(runtime->log());

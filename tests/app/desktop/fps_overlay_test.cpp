@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "support/headless_game.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -33,10 +34,7 @@ TEST(FpsOverlay, StaysOnTheCanvasAndCoversNothingOfTheGameplayHud) {
 
     eng::resetStatics();
     test::TempDir data;
-    CommandLine line;
-    line.device.dataDir = data.path();
-    line.device.headless = true;
-    line.device.logToFile = false;
+    CommandLine line = test::quietHeadlessLine(data.path());
     std::unique_ptr<eng::Runtime> runtime = makeGameRuntime(line);
     gameHooks().setLevel(5);
     runtime->scenes().loadScene(*runtime->scenes().resolve("Vorn_GamePlay"));

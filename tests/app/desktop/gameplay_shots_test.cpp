@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/driver/game_script.h"
 #include "app/driver/headless_driver.h"
 #include "desktop_fixture.h"
 #include "reference_image.h"
+#include "support/headless_game.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -18,17 +16,12 @@ struct GameplayShotsTest : ::testing::Test {
 
     std::filesystem::path play(const std::string& script, int level) {
         test::useHeadlessSdl();
-        CommandLine line;
-        line.headless = true;
-        line.device.dataDir = data.path();
-        line.device.headless = true;
-        line.device.logToFile = false;
+        CommandLine line = test::quietHeadlessLine(data.path());
         line.start = "Vorn_GamePlay";
         line.level = level;
         const std::filesystem::path shot = data / "shot.png";
-        std::istringstream in(script + "shot " + shot.string() + "\n");
-        std::ostringstream trace;
-        EXPECT_EQ(runGameScript(line, parseScript(in), trace), HeadlessDriver::kOk) << trace.str();
+        const test::ScriptRun run = test::runHeadlessScript(line, script + "shot " + shot.string() + "\n");
+        EXPECT_EQ(run.exitCode, HeadlessDriver::kOk) << run.trace;
         return shot;
     }
 };

@@ -11,10 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/driver/game_script.h"
 #include "app/driver/headless_driver.h"
 #include "app/session/command_line.h"
-#include "engine/core/static_state.h"
+#include "support/headless_game.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -27,20 +26,13 @@ TEST(InboxPush, ATappedMessageInTheInboxIsReportedAndOnlyItsSafeLinkOpened) {
     test::writeFile(data / "inbox/0001.json",
                     R"({"sender": "news", "data": {"link": "https://127.0.0.1/event", "file": "file:///etc/passwd"},)"
                     R"( "opened": true})");
-    CommandLine line;
-    line.headless = true;
-    line.device.dataDir = data.path();
-    line.device.headless = true;
-    line.device.logToFile = false;
+    CommandLine line = test::quietHeadlessLine(data.path());
     line.start = "Vorn_MainMenu";
-    std::istringstream in("wait 2\n");
-    std::ostringstream trace;
-    eng::resetStatics();
-    ASSERT_EQ(runGameScript(line, parseScript(in), trace), HeadlessDriver::kOk) << trace.str();
-    eng::resetStatics();
+    const test::ScriptRun run = test::runHeadlessScript(line, "wait 2\n");
+    ASSERT_EQ(run.exitCode, HeadlessDriver::kOk) << run.trace;
 
     std::vector<std::string> events, links, refusals;
-    std::istringstream records(trace.str());
+    std::istringstream records(run.trace);
     for (std::string l; std::getline(records, l);) {
         const nlohmann::json r = nlohmann::json::parse(l);
         if (r["kind"] == "analytics") events.push_back(r["name"]);

@@ -11,11 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/driver/game_script.h"
 #include "app/driver/headless_driver.h"
 #include "app/session/command_line.h"
-#include "engine/core/static_state.h"
 #include "support/case_names.h"
+#include "support/headless_game.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -46,21 +45,15 @@ class LevelWins : public ::testing::TestWithParam<LevelWin> {};
 TEST_P(LevelWins, EachLevelIsWonFromItsStartAndStoresWhatTheWinOpens) {
     const LevelWin& c = GetParam();
     test::TempDir data;
-    CommandLine line;
-    line.headless = true;
-    line.device.dataDir = data.path();
-    line.device.headless = true;
-    line.device.logToFile = false;
+    CommandLine line = test::quietHeadlessLine(data.path());
     line.start = "Vorn_GamePlay";
     line.level = c.level;
-    std::istringstream in(winningScript(c));
-    std::ostringstream trace;
-    eng::resetStatics();
-    ASSERT_EQ(runGameScript(line, parseScript(in), trace), HeadlessDriver::kOk) << trace.str();
+    const test::ScriptRun run = test::runHeadlessScript(line, winningScript(c));
+    ASSERT_EQ(run.exitCode, HeadlessDriver::kOk) << run.trace;
 
     int successes = 0;
     nlohmann::json stored;
-    std::istringstream records(trace.str());
+    std::istringstream records(run.trace);
     for (std::string l; std::getline(records, l);) {
         const nlohmann::json r = nlohmann::json::parse(l);
         if (r["kind"] == "analytics" && r["name"] == "level_started_GP_Success_" + std::to_string(c.level)) ++successes;

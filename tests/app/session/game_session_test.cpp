@@ -15,6 +15,7 @@
 #include "game/app_settings/a_game_utils.h"
 #include "platform/ads_mediation/ads_mediation.h"
 #include "platform/analytics_service/analytics_service.h"
+#include "support/headless_game.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -27,11 +28,8 @@ protected:
 
     std::unique_ptr<eng::Runtime> start(const std::string& settings = {},
                                         std::vector<std::pair<std::string, std::string>> prefs = {}) {
-        CommandLine line;
+        CommandLine line = test::quietHeadlessLine(dir / "data");
         line.prefs = std::move(prefs);
-        line.device.dataDir = dir / "data";
-        line.device.headless = true;
-        line.device.logToFile = false;
         if (!settings.empty()) {
             test::writeFile(dir / "chosen.ini", settings);
             line.device.configFile = dir / "chosen.ini";
