@@ -73,6 +73,7 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
     const Vec3 worldScale = transform_.lossyScale();
 
     scene_->adopt(scene_->release(*this), parent);
+    transform_.parentChanged();
 
     if (worldPositionStays) {
         transform_.setPosition(worldPosition);

@@ -19,38 +19,74 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; }
-void Transform::setLocalRotation(Quat q) { localRotation_ = normalized(q); }
-void Transform::setLocalScale(Vec3 s) { localScale_ = s; }
+void Transform::markStale() {
+    if (stale_) return;
+    stale_ = true;
+    ++changeMark_;
+    for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i)->transform().markStale();
+}
+
+void Transform::refresh() const {
+    if (!stale_) return;
+    // The same operations in the same order as an uncached walk up the parents: cached or not, a
+    // placement reads back bit for bit the same.
+    const Transform* p = parent();
+    worldPosition_ = p ? p->transformPoint(localPosition_) : localPosition_;
+    worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+    worldScale_ = p ? scale(p->lossyScale(), localScale_) : localScale_;
+    stale_ = false;
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markStale();
+}
+
+void Transform::setLocalRotation(Quat q) {
+    localRotation_ = normalized(q);
+    markStale();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markStale();
+}
+
 Vec3 Transform::localEulerAngles() const { return toEuler(localRotation_); }
-void Transform::setLocalEulerAngles(Vec3 degrees) { localRotation_ = fromEuler(degrees); }
+
+void Transform::setLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = fromEuler(degrees);
+    markStale();
+}
 
 Vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    refresh();
+    return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    markStale();
 }
 
 Quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    refresh();
+    return worldRotation_;
 }
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parent();
     localRotation_ = normalized(p ? inverse(p->rotation()) * world : world);
+    markStale();
 }
 
 Vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
 void Transform::setEulerAngles(Vec3 degrees) { setRotation(fromEuler(degrees)); }
 
 Vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? scale(p->lossyScale(), localScale_) : localScale_;
+    refresh();
+    return worldScale_;
 }
 
 void Transform::setPositionAndRotation(Vec3 position, Quat rotation) {
@@ -70,6 +106,7 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
     const Quat turn = fromEuler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = normalized(localRotation_ * turn);
+        markStale();
     } else {
         setRotation(turn * rotation());
     }

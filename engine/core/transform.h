@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/quat.h"
 #include "engine/math/vec3.h"
 
@@ -11,6 +13,11 @@ enum class Space { Self, World };
 
 /// Placement of an object: local position, rotation and scale relative to its parent, and the world
 /// placement derived from them. Every object has exactly one.
+///
+/// The world placement is cached: a move of this transform or of any parent marks it and its subtree
+/// stale, and the next read recomputes it the way an uncached read would, so values are the same bit
+/// for bit. `changeMark()` lets a reader (physics) tell cheaply whether the world placement may differ
+/// from when it last looked.
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(&owner) {}
@@ -55,11 +62,29 @@ public:
     Vec3 transformDirection(Vec3 local) const;
     Vec3 inverseTransformDirection(Vec3 world) const;
 
+    /// Changes whenever the world placement (position, rotation or scale) may have changed: a move of
+    /// this transform or of a parent, or a new parent. Equal marks mean the same world placement.
+    std::uint64_t changeMark() const { return changeMark_; }
+    /// The object has a new parent: the world placement of its subtree is stale.
+    void parentChanged() { markStale(); }
+
 private:
+    /// Marks this transform and its subtree stale. A stale transform's subtree is already stale, so
+    /// the walk stops there.
+    void markStale();
+    /// Recomputes the cached world placement when stale.
+    void refresh() const;
+
     Object* owner_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
+
+    std::uint64_t changeMark_ = 1;
+    mutable bool stale_ = true;
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_;
 };
 
 }  // namespace eng

@@ -87,8 +87,9 @@ void PhysicsBody::removeFrom(btDynamicsWorld& world) {
     inWorld_ = false;
 }
 
-void PhysicsBody::syncIn(btDynamicsWorld& world) {
-    bool rebuildNeeded = dirty_ || object_->transform().lossyScale() != syncedScale_;
+bool PhysicsBody::syncIn(btDynamicsWorld& world) {
+    const bool moved = movedSinceSync();
+    bool rebuildNeeded = dirty_ || (moved && object_->transform().lossyScale() != syncedScale_);
     if (rigidBody_ && rigidBody_->rebuild_ && !trigger_) rebuildNeeded = true;
     if (trigger_ && trigger_->shapeChanged_) rebuildNeeded = true;
     for (const Collider* c : colliders_) rebuildNeeded = rebuildNeeded || c->shapeChanged_;
@@ -96,12 +97,15 @@ void PhysicsBody::syncIn(btDynamicsWorld& world) {
 
     switch (motion()) {
         case Motion::Kinematic: {
-            const Transform& t = object_->transform();
-            const btTransform placement = bullet::toBt(t.position(), t.rotation());
-            if (kinematicMotion_)
-                kinematicMotion_->placement = placement;
-            else
-                bullet_->setWorldTransform(placement);  // a trigger: no dynamics, just where it is
+            if (movedSinceSync()) {
+                const Transform& t = object_->transform();
+                syncedMark_ = t.changeMark();
+                const btTransform placement = bullet::toBt(t.position(), t.rotation());
+                if (kinematicMotion_)
+                    kinematicMotion_->placement = placement;
+                else
+                    bullet_->setWorldTransform(placement);  // a trigger: no dynamics, just where it is
+            }
             if (rigidBody_ && !trigger_) {
                 rigidBody_->pendingForce_ = Vec3::zero();
                 rigidBody_->velocitySet_ = false;
@@ -136,6 +140,7 @@ void PhysicsBody::syncIn(btDynamicsWorld& world) {
             break;
         }
     }
+    return moved || rebuildNeeded;
 }
 
 void PhysicsBody::syncOut() {
@@ -147,12 +152,17 @@ void PhysicsBody::syncOut() {
     // What the transform reads back, so that only a change by game code counts as a move.
     syncedPosition_ = t.position();
     syncedRotation_ = t.rotation();
+    syncedMark_ = t.changeMark();
     rigidBody_->velocity_ = bullet::toVec3(bulletBody_->getLinearVelocity());
     rigidBody_->angularVelocity_ = bullet::toVec3(bulletBody_->getAngularVelocity());
 }
 
-bool PhysicsBody::placementChanged() const {
+bool PhysicsBody::movedSinceSync() const { return object_->transform().changeMark() != syncedMark_; }
+
+bool PhysicsBody::placementChanged() {
+    if (!movedSinceSync()) return false;
     const Transform& t = object_->transform();
+    syncedMark_ = t.changeMark();
     const Quat r = t.rotation();
     const Quat& s = syncedRotation_;
     return t.position() != syncedPosition_ || r.x != s.x || r.y != s.y || r.z != s.z || r.w != s.w;
@@ -162,6 +172,7 @@ void PhysicsBody::place() {
     const Transform& t = object_->transform();
     syncedPosition_ = t.position();
     syncedRotation_ = t.rotation();
+    syncedMark_ = t.changeMark();
     const btTransform placement = bullet::toBt(syncedPosition_, syncedRotation_);
     if (kinematicMotion_) kinematicMotion_->placement = placement;
     bullet_->setWorldTransform(placement);

@@ -58,8 +58,9 @@ public:
     void markDirty() { dirty_ = true; }
 
     /// Before a step: rebuilds when needed, then brings Bullet up to date with what game code did
-    /// since the last step (placement, velocity, forces).
-    void syncIn(btDynamicsWorld& world);
+    /// since the last step (placement, velocity, forces). The object's placement is read only when its
+    /// transform's change mark moved since the last sync; returns whether it was read.
+    bool syncIn(btDynamicsWorld& world);
     /// After a step: a dynamic body writes its placement and velocity back to the object.
     void syncOut();
     /// Takes the Bullet object out of `world` (the record is about to go).
@@ -70,7 +71,9 @@ private:
     std::unique_ptr<btCollisionShape> buildShape();
     void buildRigidBody(btCollisionShape& shape, Motion motion);
     void place();
-    bool placementChanged() const;
+    bool movedSinceSync() const;
+    /// Game code moved the object since the last sync (reads the transform only if it may have).
+    bool placementChanged();
 
     Object* object_;
     Collider* trigger_;
@@ -90,6 +93,7 @@ private:
     Vec3 syncedPosition_;
     Quat syncedRotation_;
     Vec3 syncedScale_;
+    std::uint64_t syncedMark_ = 0;  // the transform's change mark when last read
     Vec3 stepStartVelocity_;
 };
 

@@ -88,7 +88,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 void PhysicsWorld::step(float seconds) {
     beforeStep.emit(seconds);
     // By index: nothing below adds records, but the list must not be walked by iterators Bullet could outlive.
-    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->syncIn(*world_);
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i]->syncIn(*world_)) ++transformReads_;
     // One step of exactly `seconds`: the fixed stepping is the runtime's, not Bullet's.
     world_->stepSimulation(seconds, 0, seconds);
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->syncOut();

@@ -71,6 +71,9 @@ public:
     void step(float seconds);
     /// Records being simulated (solid objects and trigger colliders).
     std::size_t bodyCount() const { return bodies_.size(); }
+    /// Bodies whose transform was read into Bullet before a step, summed over the steps so far: only
+    /// those that moved (or were rebuilt) since their last sync are.
+    std::uint64_t transformReads() const { return transformReads_; }
 
 private:
     friend class Collider;
@@ -100,6 +103,7 @@ private:
     std::unordered_map<const Object*, PhysicsBody*> solids_;
     std::unordered_map<const Collider*, PhysicsBody*> triggers_;
     std::uint64_t lastBodyId_ = 0;
+    std::uint64_t transformReads_ = 0;
     Connection stepConnection_;
 };
 
