@@ -16,7 +16,8 @@ namespace bench {
 
 /// The solid bodies of a scene rebuilt straight in Bullet, with none of our components in between: the
 /// floor a frame of that scene is held against. Static colliders become static objects, kinematic
-/// bodies drive straight ahead at a steady speed, dynamic bodies fall or fly as Bullet moves them.
+/// bodies drive to and fro along their heading at a steady speed (so they stay among the buildings, as
+/// the traffic does), dynamic bodies fall or fly as Bullet moves them.
 class BareBulletWorld {
 public:
     explicit BareBulletWorld(const eng::Scene& scene)
@@ -34,16 +35,18 @@ public:
 
     /// One fixed step of `seconds`, kinematic bodies first moved along their heading.
     void step(float seconds) {
+        const float direction = (steps_++ / kStepsEachWay) % 2 == 0 ? 1.0f : -1.0f;
         for (auto& body : bodies_) {
             if (!body.motion) continue;
             btTransform& t = body.motion->placement;
-            t.setOrigin(t.getOrigin() + t.getBasis().getColumn(2) * (kKinematicSpeed * seconds));
+            t.setOrigin(t.getOrigin() + t.getBasis().getColumn(2) * (direction * kKinematicSpeed * seconds));
         }
         world_.stepSimulation(seconds, 0, seconds);
     }
 
 private:
     static constexpr float kKinematicSpeed = 12;
+    static constexpr int kStepsEachWay = 200;
 
     struct DrivenMotion : btMotionState {
         btTransform placement;
@@ -130,6 +133,7 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
     std::vector<Body> bodies_;
+    int steps_ = 0;
 };
 
 }  // namespace bench
