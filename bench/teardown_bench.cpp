@@ -93,8 +93,7 @@ void BM_GameplayTeardown(benchmark::State& state) {
     }
     state.counters["floor_ms"] = floorTotal * 1e3 / static_cast<double>(state.iterations());
     state.counters["ratio"] = measuredTotal / floorTotal;
-    state.counters["objects_ratio"] =
-        static_cast<double>(measuredRun.objects) / static_cast<double>(floorRun.objects);
+    state.counters["objects_ratio"] = static_cast<double>(measuredRun.objects) / static_cast<double>(floorRun.objects);
 }
 BENCHMARK(BM_GameplayTeardown)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
