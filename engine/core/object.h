@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object_index.h"
 #include "engine/core/transform.h"
 
 namespace eng {
@@ -106,6 +107,8 @@ private:
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint64_t order_;
+    IndexLink nameLink_;
+    IndexLink tagLink_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool isTemplate_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/reference_remap.h"
 #include "engine/core/runtime.h"
@@ -33,13 +34,13 @@ Object* Scene::makeObject(std::string name, Object* parent, bool isTemplate) {
     return raw;
 }
 
-Object* Scene::find(std::string_view name) const { return firstActive(byName_, name); }
+Object* Scene::find(std::string_view name) const { return byName_.firstActive(name); }
 
-Object* Scene::findWithTag(std::string_view tag) const { return firstActive(byTag_, tag); }
+Object* Scene::findWithTag(std::string_view tag) const { return byTag_.firstActive(tag); }
 
-std::vector<Object*> Scene::findAll(std::string_view name) const { return allActive(byName_, name); }
+std::vector<Object*> Scene::findAll(std::string_view name) const { return byName_.allActive(name); }
 
-std::vector<Object*> Scene::findGameObjectsWithTag(std::string_view tag) const { return allActive(byTag_, tag); }
+std::vector<Object*> Scene::findGameObjectsWithTag(std::string_view tag) const { return byTag_.allActive(tag); }
 
 Object* Scene::instantiate(const Object& original) {
     return instantiate(original, original.transform().position(), original.transform().rotation());
@@ -132,51 +133,21 @@ void Scene::adopt(std::unique_ptr<Object> object, Object* parent) {
 }
 
 void Scene::index(Object& object) {
-    addTo(byName_, object.name_, object);
-    addTo(byTag_, object.tag_, object);
+    byName_.add(object.name_, object);
+    byTag_.add(object.tag_, object);
     ++objectCount_;
 }
 
 void Scene::unindex(Object& object) {
-    removeFrom(byName_, object.name_, object);
-    removeFrom(byTag_, object.tag_, object);
+    byName_.remove(object);
+    byTag_.remove(object);
     --objectCount_;
 }
 
-void Scene::rekey(Index& index, std::string& field, std::string key, Object& object) {
-    if (!object.isTemplate_) removeFrom(index, field, object);
+void Scene::rekey(ObjectIndex& index, std::string& field, std::string key, Object& object) {
+    if (!object.isTemplate_) index.remove(object);
     field = std::move(key);
-    if (!object.isTemplate_) addTo(index, field, object);
-}
-
-void Scene::addTo(Index& index, const std::string& key, Object& object) {
-    auto& list = index[key];
-    auto at = std::upper_bound(list.begin(), list.end(), object.order_,
-                               [](std::uint64_t order, const Object* o) { return order < o->order_; });
-    list.insert(at, &object);
-}
-
-void Scene::removeFrom(Index& index, const std::string& key, Object& object) {
-    auto it = index.find(key);
-    if (it == index.end()) return;
-    std::erase(it->second, &object);
-    if (it->second.empty()) index.erase(it);
-}
-
-Object* Scene::firstActive(const Index& index, std::string_view key) {
-    auto it = index.find(key);
-    if (it == index.end()) return nullptr;
-    for (Object* o : it->second)
-        if (o->activeInHierarchy_) return o;
-    return nullptr;
-}
-
-std::vector<Object*> Scene::allActive(const Index& index, std::string_view key) {
-    std::vector<Object*> out;
-    if (auto it = index.find(key); it != index.end())
-        for (Object* o : it->second)
-            if (o->activeInHierarchy_) out.push_back(o);
-    return out;
+    if (!object.isTemplate_) index.add(field, object);
 }
 
 void Scene::goLive() {
@@ -247,10 +218,31 @@ Scene::Survivors Scene::unload(bool keepSurvivors) {
             if (kept.count(p.object)) survivors.pendingDestroys.push_back(p);
         std::erase_if(pendingDestroys_, [&](const PendingDestroy& p) { return kept.count(p.object) > 0; });
     }
-    while (!roots_.empty()) destroyNow(*roots_.front());
-    while (!templates_.empty()) destroyNow(*templates_.front());
-    pendingDestroys_.clear();
+    destroyAll();
     return survivors;
+}
+
+void Scene::destroyAll() {
+    // All at once rather than root by root: one destroy at a time would shift the roots' vector and
+    // search the pending destroys for every root, quadratic in a big scene. Callbacks may add objects to
+    // what is going: tear down until nothing new turns up, then free the roots in order.
+    std::vector<Object*> all;
+    for (std::size_t tornDown = 0;;) {
+        all.clear();
+        for (const auto& root : roots_) root->collectSubtree(all);
+        for (const auto& original : templates_) original->collectSubtree(all);
+        if (tornDown == all.size()) break;
+        tornDown = all.size();
+        for (Object* o : all)
+            for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->teardown();
+    }
+    pendingDestroys_.clear();
+    for (Object* o : all)
+        if (!o->isTemplate_) unindex(*o);
+    std::vector<std::unique_ptr<Object>> roots = std::exchange(roots_, {});
+    std::vector<std::unique_ptr<Object>> templates = std::exchange(templates_, {});
+    for (auto& root : roots) root.reset();
+    for (auto& original : templates) original.reset();
 }
 
 void Scene::unindexSubtree(Object& root) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/object_index.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec3.h"
 
@@ -72,11 +73,6 @@ private:
         double due;
         std::uint64_t order;
     };
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using Index = std::unordered_map<std::string, std::vector<Object*>, StringHash, std::equal_to<>>;
 
     Object* makeObject(std::string name, Object* parent, bool isTemplate);
     Object* copySubtree(const Object& original, Object* parent,
@@ -89,11 +85,7 @@ private:
     void index(Object& object);
     void unindex(Object& object);
     /// Sets an object's name or tag (`field`) to `key`, keeping the index in step (templates have none).
-    static void rekey(Index& index, std::string& field, std::string key, Object& object);
-    static void addTo(Index& index, const std::string& key, Object& object);
-    static void removeFrom(Index& index, const std::string& key, Object& object);
-    static Object* firstActive(const Index& index, std::string_view key);
-    static std::vector<Object*> allActive(const Index& index, std::string_view key);
+    static void rekey(ObjectIndex& index, std::string& field, std::string key, Object& object);
 
     /// Awakes and enables the active objects of a freshly built scene.
     void goLive();
@@ -109,6 +101,8 @@ private:
     /// Scene change: every object is destroyed with callbacks, except (when kept) the surviving roots,
     /// which are handed back for the next scene.
     Survivors unload(bool keepSurvivors);
+    /// Destroys every object and template now, with callbacks, in time linear in their number.
+    void destroyAll();
     void unindexSubtree(Object& root);
     void takeSurvivors(Survivors survivors);
 
@@ -118,8 +112,8 @@ private:
     bool live_ = false;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<std::unique_ptr<Object>> templates_;
-    Index byName_;
-    Index byTag_;
+    ObjectIndex byName_{&Object::nameLink_};
+    ObjectIndex byTag_{&Object::tagLink_};
     std::size_t objectCount_ = 0;
     std::vector<PendingDestroy> pendingDestroys_;
     std::uint64_t nextDestroyOrder_ = 0;

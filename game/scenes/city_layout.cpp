@@ -179,7 +179,7 @@ CityLayout readCityLayout(std::string_view json, eng::Log& log) {
     plaza.integer("crate_radius", city.plaza.crateRadius, 0, 100);
 
     SectionReader traffic(doc, "traffic", log);
-    traffic.integer("cars", city.traffic.cars, 0, 500);
+    traffic.integer("cars", city.traffic.cars, 0, 2000);
     traffic.number("gap", city.traffic.gap, 1, 100);
     traffic.colors("colors", city.traffic.colors);
     if (traffic.json() && traffic.json()->contains("lanes"))

@@ -46,5 +46,43 @@ TEST(UnloadOrderTest, EveryComponentOfAnUnloadedSceneIsSwitchedOffBeforeAnyObjec
     }
 }
 
+/// Notes its switching off and its freeing.
+struct Lamp : Component {
+    explicit Lamp(std::vector<std::string>& notes) : notes(&notes) {}
+    ~Lamp() override { notes->push_back(object().name() + " freed"); }
+    std::vector<std::string>* notes;
+    void onDestroy() override { notes->push_back(object().name() + " out"); }
+};
+
+/// Leaves a wreck behind as it goes, under itself and as a root of its own, as exploding cars do.
+struct LeavesWrecks : Component {
+    explicit LeavesWrecks(std::vector<std::string>& notes) : notes(&notes) {}
+    std::vector<std::string>* notes;
+    void onDestroy() override {
+        object().scene().createObject("child wreck", &object())->addComponent<Lamp>(*notes);
+        object().scene().createObject("root wreck")->addComponent<Lamp>(*notes);
+    }
+};
+
+TEST(UnloadOrderTest, WhatCallbacksMakeWhileTheSceneGoesIsSwitchedOffAndFreedWithIt) {
+    std::vector<std::string> notes;
+    Runtime runtime;
+    runtime.scenes().addScene("Road", [&notes](Scene& s) {
+        s.createObject("car")->addComponent<LeavesWrecks>(notes);
+        s.createObject("lamp")->addComponent<Lamp>(notes);
+    });
+    runtime.scenes().addScene("Menu", [](Scene&) {});
+    runtime.scenes().loadScene(0);
+    runtime.step();
+    runtime.scenes().loadScene(1);
+    runtime.step();
+
+    EXPECT_EQ(runtime.activeScene()->find("root wreck"), nullptr);
+    EXPECT_EQ(runtime.activeScene()->objectCount(), 0u);
+    EXPECT_EQ(notes, (std::vector<std::string>{"lamp out", "child wreck out", "root wreck out", "child wreck freed",
+                                               "lamp freed", "root wreck freed"}))
+        << "every callback before any object is freed, then the roots freed in scene order";
+}
+
 }  // namespace
 }  // namespace eng

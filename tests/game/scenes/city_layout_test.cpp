@@ -56,6 +56,12 @@ TEST_F(CityLayoutReading, MissingSectionsKeepTheirDefaultsQuietly) {
     EXPECT_TRUE(city.traffic.lanes.empty());
 }
 
+TEST_F(CityLayoutReading, ACityTakesUpToTwoThousandCars) {
+    const game::CityLayout city = game::readCityLayout(R"({"traffic": {"cars": 2000}})", log);
+    EXPECT_TRUE(captured.lines().empty());
+    EXPECT_EQ(city.traffic.cars, 2000);
+}
+
 TEST_F(CityLayoutReading, TextThatIsNotAJsonObjectGivesTheDefaultCityAndSaysSo) {
     for (const char* text : {"", "not json", "[1, 2]", "{\"ground\": "}) {
         captured.clear();
@@ -102,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, BadCityField,
                                            BadField{R"({"buildings": {"colors": [[1, 2, 3]]}})", "buildings.colors"},
                                            BadField{R"({"buildings": {"colors": []}})", "buildings.colors"},
                                            BadField{R"({"traffic": {"cars": -3}})", "traffic.cars"},
+                                           BadField{R"({"traffic": {"cars": 2001}})", "traffic.cars"},
                                            BadField{R"({"player": {"start": [1, 2]}})", "player.start"},
                                            BadField{R"({"furniture": {"corner_trees": "yes"}})",
                                                     "furniture.corner_trees"},
