@@ -68,15 +68,15 @@ void BM_FrameMostlyIdle(benchmark::State& state) {
     double levelSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {
-        levelSeconds += secondsOf(level);
-        state.PauseTiming();
+        const double frame = secondsOf(level);
+        state.SetIterationTime(frame);
+        levelSeconds += frame;
         floorSeconds += secondsOf(floor);
-        state.ResumeTiming();
     }
     state.counters["floor_us"] = floorSeconds * 1e6 / static_cast<double>(state.iterations());
     state.counters["ratio"] = levelSeconds / floorSeconds;
 }
-BENCHMARK(BM_FrameMostlyIdle)->Arg(40);
+BENCHMARK(BM_FrameMostlyIdle)->Arg(40)->UseManualTime();
 
 void BM_FindWithTag(benchmark::State& state) {
     eng::Runtime runtime;
