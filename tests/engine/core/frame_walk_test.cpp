@@ -124,33 +124,42 @@ const Journal kFull{"a:update", "b:update", "c:update", "b:late", "c:late"};
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWalk, MidFrameChange,
-    ::testing::Values(
-        MidFrameCase{"DisablingALaterUpdaterSkipsItAtOnce", nullptr,
-                     [](FrameWalkTest& t) { t.cUpdater->setEnabled(false); },
-                     {"a:update", "b:update", "b:late", "c:late"},
-                     {"a:update", "b:update", "b:late", "c:late"}},
-        MidFrameCase{"ReenablingAStartedLaterUpdaterRunsItInThatFrame",
-                     [](FrameWalkTest& t) { t.cUpdater->setEnabled(false); },
-                     [](FrameWalkTest& t) { t.cUpdater->setEnabled(true); }, kFull, kFull},
-        MidFrameCase{"HidingALaterObjectSkipsBothItsSteps", nullptr, [](FrameWalkTest& t) { t.c->setActive(false); },
-                     {"a:update", "b:update", "b:late"},
-                     {"a:update", "b:update", "b:late"}},
-        MidFrameCase{"ShowingAStartedObjectAgainRunsBothItsStepsInThatFrame",
-                     [](FrameWalkTest& t) { t.c->setActive(false); }, [](FrameWalkTest& t) { t.c->setActive(true); },
-                     kFull, kFull},
-        MidFrameCase{"AComponentAddedDuringUpdateStartsNextFrameAndRunsAfterAllOlderOnes", nullptr,
-                     [](FrameWalkTest& t) { t.noting<UpdateOnly>(t.b); }, kFull,
-                     {"b:start", "a:update", "b:update", "c:update", "b:update", "b:late", "c:late"}},
-        MidFrameCase{"AnObjectAddedDuringUpdateJoinsOnlyTheStepsItsTypesOverride", nullptr,
-                     [](FrameWalkTest& t) {
-                         Object* d = t.runtime.activeScene()->createObject("d");
-                         t.noting<Noting>(d);
-                         t.noting<LateOnly>(d);
-                     },
-                     kFull, {"d:start", "d:start", "a:update", "b:update", "c:update", "b:late", "c:late", "d:late"}},
-        MidFrameCase{"AnObjectDestroyedDuringUpdateFinishesTheFrameAndIsGoneFromTheNext", nullptr,
-                     [](FrameWalkTest& t) { t.runtime.activeScene()->destroy(t.b); }, kFull,
-                     {"a:update", "c:update", "c:late"}}),
+    ::testing::Values(MidFrameCase{"DisablingALaterUpdaterSkipsItAtOnce",
+                                   nullptr,
+                                   [](FrameWalkTest& t) { t.cUpdater->setEnabled(false); },
+                                   {"a:update", "b:update", "b:late", "c:late"},
+                                   {"a:update", "b:update", "b:late", "c:late"}},
+                      MidFrameCase{"ReenablingAStartedLaterUpdaterRunsItInThatFrame",
+                                   [](FrameWalkTest& t) { t.cUpdater->setEnabled(false); },
+                                   [](FrameWalkTest& t) { t.cUpdater->setEnabled(true); }, kFull, kFull},
+                      MidFrameCase{"HidingALaterObjectSkipsBothItsSteps",
+                                   nullptr,
+                                   [](FrameWalkTest& t) { t.c->setActive(false); },
+                                   {"a:update", "b:update", "b:late"},
+                                   {"a:update", "b:update", "b:late"}},
+                      MidFrameCase{"ShowingAStartedObjectAgainRunsBothItsStepsInThatFrame",
+                                   [](FrameWalkTest& t) { t.c->setActive(false); },
+                                   [](FrameWalkTest& t) { t.c->setActive(true); }, kFull, kFull},
+                      MidFrameCase{"AComponentAddedDuringUpdateStartsNextFrameAndRunsAfterAllOlderOnes",
+                                   nullptr,
+                                   [](FrameWalkTest& t) { t.noting<UpdateOnly>(t.b); },
+                                   kFull,
+                                   {"b:start", "a:update", "b:update", "c:update", "b:update", "b:late", "c:late"}},
+                      MidFrameCase{
+                          "AnObjectAddedDuringUpdateJoinsOnlyTheStepsItsTypesOverride",
+                          nullptr,
+                          [](FrameWalkTest& t) {
+                              Object* d = t.runtime.activeScene()->createObject("d");
+                              t.noting<Noting>(d);
+                              t.noting<LateOnly>(d);
+                          },
+                          kFull,
+                          {"d:start", "d:start", "a:update", "b:update", "c:update", "b:late", "c:late", "d:late"}},
+                      MidFrameCase{"AnObjectDestroyedDuringUpdateFinishesTheFrameAndIsGoneFromTheNext",
+                                   nullptr,
+                                   [](FrameWalkTest& t) { t.runtime.activeScene()->destroy(t.b); },
+                                   kFull,
+                                   {"a:update", "c:update", "c:late"}}),
     test::caseNames());
 
 TEST_F(FrameWalkTest, ASurvivorKeepsItsPlaceAheadOfTheNextScenesComponentsAndTheRestAreDropped) {
