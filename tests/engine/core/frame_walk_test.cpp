@@ -162,6 +162,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"a:update", "c:update", "c:late"}}),
     test::caseNames());
 
+TEST_F(FrameWalkTest, ComponentsLeaveEveryStepOnceDestroyedWhateverWasRemovedBeforeThem) {
+    runtime.activeScene()->destroy(b);
+    runtime.step();
+    runtime.activeScene()->destroy(c);
+    runtime.step();
+    take();
+    runtime.step();
+    EXPECT_EQ(take(), (Journal{"a:update"}));
+    EXPECT_EQ(runtime.components().size(), 2u);  // a's two
+}
+
 TEST_F(FrameWalkTest, ASurvivorKeepsItsPlaceAheadOfTheNextScenesComponentsAndTheRestAreDropped) {
     c->setSurvivesSceneChange(true);
     runtime.scenes().loadScene("Second");
