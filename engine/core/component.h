@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/ref.h"
+#include "engine/core/frame_steps.h"
 #include "engine/time/routine.h"
 
 namespace eng {
@@ -113,7 +114,10 @@ private:
     const std::string* typeName_ = nullptr;
     Cloner cloner_ = nullptr;
     std::uint64_t id_ = 0;
+    FrameSteps frameSteps_;  // the type's, set as it is attached; a component attached otherwise is walked
     std::size_t registrySlot_ = 0;
+    std::size_t updateSlot_ = 0;
+    std::size_t lateUpdateSlot_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;

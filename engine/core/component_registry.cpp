@@ -7,17 +7,38 @@
 
 namespace eng {
 
+ComponentRegistry::ComponentRegistry()
+    : all_(&Component::registrySlot_), updaters_(&Component::updateSlot_), lateUpdaters_(&Component::lateUpdateSlot_) {}
+
+void ComponentRegistry::Walk::add(Component& component) {
+    component.*slot_ = members_.size();
+    members_.push_back(&component);
+}
+
+void ComponentRegistry::Walk::remove(Component& component) {
+    const std::size_t slot = component.*slot_;
+    if (slot >= members_.size() || members_[slot] != &component) return;  // never added here
+    members_[slot] = nullptr;
+    ++holes_;
+}
+
+void ComponentRegistry::Walk::compact() {
+    if (holes_ == 0) return;
+    std::erase(members_, nullptr);
+    holes_ = 0;
+    for (std::size_t i = 0; i < members_.size(); ++i) members_[i]->*slot_ = i;
+}
+
 void ComponentRegistry::add(Component& component) {
-    component.registrySlot_ = components_.size();
-    components_.push_back(&component);
-    ++live_;
+    all_.add(component);
+    if (component.frameSteps_.update) updaters_.add(component);
+    if (component.frameSteps_.lateUpdate) lateUpdaters_.add(component);
 }
 
 void ComponentRegistry::remove(Component& component) {
-    const std::size_t slot = component.registrySlot_;
-    if (slot >= components_.size() || components_[slot] != &component) return;  // templates are never added
-    components_[slot] = nullptr;
-    --live_;
+    all_.remove(component);  // templates are never added
+    updaters_.remove(component);
+    lateUpdaters_.remove(component);
     if (component.startQueued_)
         std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component, static_cast<Component*>(nullptr));
 }
@@ -43,25 +64,21 @@ void ComponentRegistry::runStarts() {
 }
 
 void ComponentRegistry::runUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabledCalled_) c->update();
-    }
+    updaters_.forEach([](Component& c) {
+        if (c.started_ && c.enabledCalled_) c.update();
+    });
 }
 
 void ComponentRegistry::runLateUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabledCalled_) c->lateUpdate();
-    }
+    lateUpdaters_.forEach([](Component& c) {
+        if (c.started_ && c.enabledCalled_) c.lateUpdate();
+    });
 }
 
 void ComponentRegistry::compact() {
-    if (live_ == components_.size()) return;
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registrySlot_ = i;
+    all_.compact();
+    updaters_.compact();
+    lateUpdaters_.compact();
 }
 
 }  // namespace eng

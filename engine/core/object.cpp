@@ -99,10 +99,12 @@ void Object::setSurvivesSceneChange(bool survives) {
     survivesSceneChange_ = survives;
 }
 
-Component* Object::attach(std::unique_ptr<Component> component, const std::type_info& type, Component::Cloner cloner) {
+Component* Object::attach(std::unique_ptr<Component> component, const std::type_info& type, Component::Cloner cloner,
+                          FrameSteps steps) {
     Component* c = component.get();
     c->typeName_ = &componentTypeName(type);
     c->cloner_ = cloner;
+    c->frameSteps_ = steps;
     adoptComponent(std::move(component));
     if (!isTemplate_ && scene_->isLive() && activeInHierarchy_) {
         c->awakeIfDue();

@@ -88,7 +88,8 @@ private:
 
     Object(Scene& scene, std::string name, bool isTemplate, std::uint64_t order);
 
-    Component* attach(std::unique_ptr<Component> component, const std::type_info& type, Component::Cloner cloner);
+    Component* attach(std::unique_ptr<Component> component, const std::type_info& type, Component::Cloner cloner,
+                      FrameSteps steps);
     /// Takes a component in without any callback (copies wait until their references are remapped).
     void adoptComponent(std::unique_ptr<Component> component);
     /// Awakes and enables this object's components as far as their state allows.
@@ -124,7 +125,8 @@ T* Object::addComponent(Args&&... args) {
             return std::make_unique<T>(static_cast<const T&>(c));
         };
     }
-    return static_cast<T*>(attach(std::make_unique<T>(std::forward<Args>(args)...), typeid(T), cloner));
+    return static_cast<T*>(
+        attach(std::make_unique<T>(std::forward<Args>(args)...), typeid(T), cloner, frameStepsOf<T>()));
 }
 
 template <class T>

@@ -87,6 +87,7 @@ Object* Scene::copySubtree(const Object& original, Object* parent,
         Component* raw = clone.get();
         raw->typeName_ = component->typeName_;
         raw->cloner_ = component->cloner_;
+        raw->frameSteps_ = component->frameSteps_;
         copy->adoptComponent(std::move(clone));
         components.emplace_back(component.get(), raw);
     }
