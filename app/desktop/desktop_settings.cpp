@@ -5,9 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
-#include <system_error>
 
-#include "engine/base/whole_file.h"
 #include "engine/device/ini_text.h"
 #include "engine/device/log.h"
 #include "engine/device/settings_file.h"
@@ -182,12 +180,12 @@ DesktopSettings DesktopSettings::load(const std::filesystem::path& persistentDir
                                       const std::filesystem::path& packagedDir, eng::Log& log) {
     for (const std::filesystem::path& file : {persistentDir / kFileName, packagedDir / kFileName}) {
         std::string error;
-        // Held to the limit of the game's own settings file: the same kind of page of short lines.
-        if (const auto text = eng::readWholeFile(file, error, {.maxBytes = eng::settings_file::kMaxBytes}))
+        // Read as the game's own settings file is: the same kind of page of short lines.
+        bool missing = false;
+        if (const auto text = eng::settings_file::readText(file, error, missing))
             return parse(*text, file.string(), log);
         // One that is there but cannot be read is passed over like a missing one, and said.
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec))
+        if (!missing)
             log.warning("Desktop: cannot read " + eng::printable(file.string()) + " (" + error +
                         "); it is passed over");
     }

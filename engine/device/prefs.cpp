@@ -12,6 +12,7 @@
 #include "engine/base/check.h"
 #include "engine/device/log.h"
 #include "engine/device/prefs_schema.h"
+#include "engine/device/url.h"
 
 namespace eng {
 
@@ -83,21 +84,10 @@ int exec(sqlite3* db, const char* sql, std::string* first = nullptr) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// The store as an SQLite URI that reads the file without locks or companions: "file:" and the path with
-// the characters a URI gives meaning to escaped.
+// The store as an SQLite URI that reads the file without locks or companions (SQLite decodes the
+// path's escapes).
 std::string unchangingUri(const fs::path& file) {
-    std::string uri = "file:";
-    for (const char c : fs::absolute(file).string()) {
-        if (c == '%' || c == '?' || c == '#') {
-            constexpr const char* kHex = "0123456789ABCDEF";
-            uri += '%';
-            uri += kHex[static_cast<unsigned char>(c) >> 4];
-            uri += kHex[static_cast<unsigned char>(c) & 0xf];
-        } else {
-            uri += c;
-        }
-    }
-    return uri + "?immutable=1";
+    return "file:" + percentEncode(fs::absolute(file).string(), "/") + "?immutable=1";
 }
 
 // True when a write-ahead log with commits not yet copied into the file lies beside it.

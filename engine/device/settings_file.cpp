@@ -41,6 +41,13 @@ void parse(std::string_view text, std::string_view sourceName, Log& log, std::sp
     });
 }
 
+std::optional<std::string> readText(const fs::path& file, std::string& error, bool& missing) {
+    std::optional<std::string> text = readWholeFile(file, error, {.maxBytes = kMaxBytes});
+    std::error_code ec;
+    missing = !text && !fs::exists(file, ec);
+    return text;
+}
+
 fs::path load(const fs::path& configFile, const fs::path& persistentDir, const fs::path& packagedDir, Log& log,
               std::span<const Reader> readers) {
     std::vector<fs::path> candidates;
@@ -51,12 +58,11 @@ fs::path load(const fs::path& configFile, const fs::path& persistentDir, const f
     std::string looked;
     for (const fs::path& file : candidates) {
         std::string error;
-        if (const auto text = readWholeFile(file, error, {.maxBytes = kMaxBytes})) {
+        bool missing = false;
+        if (const auto text = readText(file, error, missing)) {
             parse(*text, file.string(), log, readers);
             return file;
         }
-        std::error_code ec;
-        const bool missing = !fs::exists(file, ec);
         // A file named on the command line was meant to be used: say so when it cannot be. One that is
         // there but cannot be read is as good as missing, and said once, so the next one is read.
         if (file == configFile) {

@@ -67,6 +67,11 @@ Reader readerOf(Settings& settings, const Key<Settings> (&keys)[N]) {
 /// in log lines.
 void parse(std::string_view text, std::string_view sourceName, Log& log, std::span<const Reader> readers);
 
+/// The text of one settings file, held to `kMaxBytes`. Nothing when it cannot be read: `error` says why,
+/// and `missing` tells a file that is simply not there from one that is (a folder, a pipe, a read error,
+/// too large).
+std::optional<std::string> readText(const std::filesystem::path& file, std::string& error, bool& missing);
+
 /// Reads the first file found of: `configFile` (when given), the persistent folder's vorn17.ini, the
 /// packaged folder's vorn17.ini. One that is there but cannot be read (a folder, a pipe, a read error,
 /// over `kMaxBytes`) is logged with its reason and passed over like a missing one. Returns the file
