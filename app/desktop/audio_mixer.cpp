@@ -32,9 +32,9 @@ std::vector<AudioMixer::Owner> AudioMixer::owners() const {
 
 void AudioMixer::mix(float* out, std::size_t frames) {
     std::fill(out, out + frames * 2, 0.0f);
+    const float music = musicSilenced_ ? 0 : volumes_.music;
     for (Voice& v : voices_) {
-        const float gain =
-            v.volume * volumes_.master * (v.channel == SoundChannel::Music ? volumes_.music : volumes_.effects);
+        const float gain = v.volume * volumes_.master * (v.channel == SoundChannel::Music ? music : volumes_.effects);
         const std::size_t length = v.data->frames();
         const float* samples = v.data->samples.data();
         for (std::size_t f = 0; f < frames; ++f) {

@@ -28,6 +28,8 @@ public:
     };
 
     void setVolumes(Volumes volumes) { volumes_ = volumes; }
+    /// Music voices go on playing unheard while silenced (the window is away), whatever the volumes say.
+    void setMusicSilenced(bool silenced) { musicSilenced_ = silenced; }
 
     /// Starts `data` from its beginning. A `clip` voice is the one sound `play` gives a source: it
     /// replaces the source's earlier clip voice; other voices (one-shots) overlap freely.
@@ -56,6 +58,7 @@ private:
         bool clip = false;
     };
     Volumes volumes_;
+    bool musicSilenced_ = false;
     std::vector<Voice> voices_;
 };
 

@@ -82,6 +82,11 @@ void AudioOutput::setVolumes(AudioMixer::Volumes volumes) {
     mixer_.setVolumes(volumes);
 }
 
+void AudioOutput::setMusicSilenced(bool silenced) {
+    DeviceLock lock(device_);
+    mixer_.setMusicSilenced(silenced);
+}
+
 std::size_t AudioOutput::voiceCount() const {
     DeviceLock lock(device_);
     return mixer_.voiceCount();

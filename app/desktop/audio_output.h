@@ -40,6 +40,7 @@ public:
     /// Called once a frame on the main thread, after the game's frame.
     void update();
     void setVolumes(AudioMixer::Volumes volumes);
+    void setMusicSilenced(bool silenced);
     /// Voices playing right now.
     std::size_t voiceCount() const;
     /// Samples per second of the open device.

@@ -149,13 +149,8 @@ std::optional<eng::Vec2> DesktopApp::toCanvas(float windowX, float windowY) cons
 void DesktopApp::handle(const SDL_Event& event) {
     int width = 0, height = 0;
     switch (event.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                pointer_.cancelAll();
-                actions_.releaseAll();
-            }
-            break;
+        case SDL_QUIT: close(); break;
+        case SDL_WINDOWEVENT: onWindowEvent(event.window.event); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!event.key.repeat) {
@@ -223,6 +218,27 @@ void DesktopApp::handle(const SDL_Event& event) {
             if (SDL_GameController* c = SDL_GameControllerFromInstanceID(event.caxis.which)) onControllerAxis(c);
             break;
         default: break;
+    }
+}
+
+void DesktopApp::onWindowEvent(std::uint8_t event) {
+    const WindowAttention::Change change = attention_.onWindowEvent(event);
+    // Keys let go while the window is away never report their release.
+    if (event == SDL_WINDOWEVENT_FOCUS_LOST || change == WindowAttention::Change::Lost) {
+        pointer_.cancelAll();
+        actions_.releaseAll();
+    }
+    if (change == WindowAttention::Change::None) return;
+    audio_->setMusicSilenced(!attention_.attended());
+    if (change == WindowAttention::Change::Lost)
+        if (eng::Scene* scene = runtime_.activeScene()) pauseLevel(*scene);
+}
+
+void DesktopApp::close() {
+    if (runtime_.hasDevice()) {
+        runtime_.device().app().quit();  // heard by quitConnection_
+    } else {
+        quit_ = true;
     }
 }
 

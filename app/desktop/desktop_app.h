@@ -12,6 +12,7 @@
 #include "app/desktop/frame_pacer.h"
 #include "app/desktop/input_bindings.h"
 #include "app/desktop/pointer_input.h"
+#include "app/desktop/window_lifecycle.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -28,6 +29,10 @@ class GlWindow;
 
 /// The game in a window: the runtime's frames paced to the display, each one drawn, the pointer, keys
 /// and gamepads turned into the touches and controls of the phone game, and its sounds played.
+///
+/// A level pauses through its pause button when the player switches away from the window or minimises
+/// it, and the music is silent until they come back; closing the window quits as the game's own Exit
+/// does.
 ///
 /// Window keys of its own: F11 full screen, F12 a screenshot into the persistent folder, F3 the frame
 /// rate overlay (all rebindable in the settings file).
@@ -51,6 +56,9 @@ public:
 
 private:
     void draw();
+    void onWindowEvent(std::uint8_t event);
+    /// The window manager's close: the game's own quit, so whoever hears the game quit hears this too.
+    void close();
     /// A key (its scancode) or a gamepad button (kGamepadControl + its code) bound to `menu` and `level`
     /// actions went down or up.
     void onControl(int control, const std::vector<Action>& menu, const std::vector<Action>& level, bool down);
@@ -70,6 +78,7 @@ private:
     ActionInput actions_;
     FramePacer pacer_;
     FrameCounter counter_;
+    WindowAttention attention_;
     std::vector<_SDL_GameController*> controllers_;
     bool quit_ = false;
     bool showFps_ = false;

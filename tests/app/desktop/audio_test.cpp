@@ -68,6 +68,20 @@ TEST(AudioMixerTest, StopSilencesEveryVoiceOfItsOwnerAndLoudSumsAreClipped) {
     EXPECT_EQ(mixer.owners(), (std::vector<AudioMixer::Owner>{owner(kCar)}));
 }
 
+TEST(AudioMixerTest, SilencedMusicPlaysOnUnheardBesideTheEffectsAndIsHeardAgainWhereItHasGot) {
+    AudioMixer mixer;
+    auto rising = std::make_shared<SoundData>();
+    for (int f = 0; f < 8; ++f) rising->samples.insert(rising->samples.end(), 2, 0.1f * static_cast<float>(f));
+    mixer.start(owner(kMusic), rising, 1, true, SoundChannel::Music, true);
+    mixer.start(owner(kCar), constant(0.05f, 100), 1, false, SoundChannel::Effects, false);
+    mixer.setMusicSilenced(true);
+    const auto silenced = mixFrames(mixer, 3);
+    EXPECT_FLOAT_EQ(silenced[2 * 2], 0.05f) << "only the effects are heard";
+    mixer.setMusicSilenced(false);
+    EXPECT_FLOAT_EQ(mixFrames(mixer, 1)[0], 0.3f + 0.05f) << "the music has gone on meanwhile";
+    EXPECT_EQ(mixer.voiceCount(), 2u);
+}
+
 // A runtime with its device (the packaged sounds) and media hub, and a scene with one audio source.
 struct AudioOutputTest : test::SceneFixture {
     test::TempDir data;
