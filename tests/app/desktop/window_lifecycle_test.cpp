@@ -18,6 +18,7 @@
 #include "engine/device/prefs.h"
 #include "game/level/game_dialogs_vorn17.h"
 #include "game/level/time_controller.h"
+#include "input_scene.h"
 #include "platform/analytics_service/analytics_service.h"
 #include "support/case_names.h"
 #include "support/headless_game.h"
@@ -72,6 +73,38 @@ INSTANTIATE_TEST_SUITE_P(
                       false}),
     test::caseNames());
 
+// A made-up HUD: a pause button "Pasue" at canvas (20, 600), and what else a case puts on it.
+struct PauseButtonCase {
+    std::string name;
+    bool interactable;
+    bool shaded;  // a card's shade drawn over the button on a canvas above
+    std::vector<std::string> calls;
+};
+
+class PauseLevelTest : public test::SceneFixture, public ::testing::WithParamInterface<PauseButtonCase> {};
+
+TEST_P(PauseLevelTest, TapsThePauseButtonOnlyWhereAFingerCould) {
+    test::Journal* journal = nullptr;
+    load([&](eng::Scene& s) {
+        journal = s.createObject("journal")->addComponent<test::Journal>();
+        test::addButton(s, *journal, "Pasue", test::addCanvas(s, "Hud"), {20, 600}, {80, 80})->interactable =
+            GetParam().interactable;
+        test::addButton(s, *journal, "onflymode(true)", test::addCanvas(s, "Controls"), {1000, 400});
+        if (GetParam().shaded)
+            test::addElement(s, "shade", test::addCanvas(s, "Cards", 5), {0, 0}, {1280, 720})
+                ->addComponent<eng::Image>();
+    });
+    EXPECT_EQ(pauseLevel(scene()), !GetParam().calls.empty());
+    EXPECT_EQ(journal->calls, GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Huds, PauseLevelTest,
+    ::testing::Values(PauseButtonCase{"Open", true, false, {"down Pasue", "up Pasue", "click Pasue"}},
+                      PauseButtonCase{"UnderACardsShade", true, true, {}},
+                      PauseButtonCase{"NotInteractable", false, false, {}}),
+    test::caseNames());
+
 SDL_Event windowEvent(SDL_WindowEventID id) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -113,6 +146,15 @@ struct GameWindowTest : ::testing::Test {
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) ASSERT_TRUE(app->frame(1.0 / 60));
+    }
+    /// Plays frames of a tenth of a second until an object named `name` is shown; false after `seconds`.
+    bool playUntilShown(const std::string& name, double seconds) {
+        for (double played = 0; played < seconds; played += 0.1) {
+            if (!app->frame(0.1)) return false;
+            for (const eng::Object* object : runtime->activeScene()->findAll(name))
+                if (object->activeInHierarchy()) return true;
+        }
+        return false;
     }
     const std::vector<std::string>& events() const {
         return runtime->services().get<plat::AnalyticsService>().events();
@@ -176,6 +218,16 @@ TEST_F(GameWindowTest, AwayFromAMenuNothingIsTappedOrSent) {
     frames(2);
     EXPECT_EQ(events(), before);
     EXPECT_EQ(runtime->clock().timeScale(), 1);
+}
+
+TEST_F(GameWindowTest, UnderTheMissionCardNothingIsTapped) {
+    open("Vorn_GamePlay", 5);
+    ASSERT_TRUE(playUntilShown("StartMission", 10));
+    app->handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    frames(1);
+    EXPECT_EQ(pauses(), 0);
+    EXPECT_FALSE(pausePanelShown());
+    EXPECT_FALSE(TimeController::isGamePaused);
 }
 
 TEST_F(GameWindowTest, ALevelThePlayerPausedIsNotPausedAgain) {
