@@ -7,10 +7,13 @@ ARGS ?=
 JOBS ?= $(shell n=$$(nproc); echo $$(( n < 8 ? n : 8 )))
 # Given to every benchmark program, e.g. BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass.
 BENCH_ARGS ?=
+# Where `make install` puts the game (DESTDIR, if set, goes before it, as for any package build).
+PREFIX ?= /usr/local
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test build configure deps bench fuzz ci format format-check install-check consent-files promo-files clean
+.PHONY: play test build configure deps bench fuzz ci format format-check install install-check consent-files promo-files \
+	desktop-icon clean
 
 play: build
 	$(BUILD_DIR)/app/vorn17 $(ARGS)
@@ -55,9 +58,19 @@ consent-files: build
 promo-files: build
 	python3 scripts/promo_files/generate_promo_files.py --cipher $(BUILD_DIR)/tools/vorn17-cipher
 
+# The release build into PREFIX: the game and tools in bin/, the packaged folder in share/vorn17/, the desktop
+# entry in share/applications/ and the icon in share/icons/hicolor/ (PREFIX=~/.local for one user).
+install:
+	$(MAKE) build PRESET=release
+	cmake --install build/release --prefix "$(PREFIX)"
+
 install-check:
 	$(MAKE) build PRESET=release
 	bash scripts/install-check build/release
+
+# The desktop icon in packaging/icons/, drawn again (scripts/desktop_icon/).
+desktop-icon:
+	python3 scripts/desktop_icon/generate_icon.py
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)

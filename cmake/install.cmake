@@ -7,3 +7,19 @@ file(RELATIVE_PATH VORN17_ASSETS_FROM_BINARY "${CMAKE_INSTALL_FULL_BINDIR}" "${V
 # The generator scripts stay behind: they make the assets, the game never reads them.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorn17
   PATTERN "*.py" EXCLUDE)
+
+# The desktop menu's entry and the icon, where the XDG and Debian conventions look for them: the entry in
+# share/applications, the icon in each size of the hicolor theme (drawn by scripts/desktop_icon/).
+set(VORN17_APP_ID vorn17)
+foreach(size 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/vorn17-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${VORN17_APP_ID}.png)
+endforeach()
+install(CODE "
+  set(VORN17_DESKTOP_TEMPLATE [[${PROJECT_SOURCE_DIR}/packaging/vorn17.desktop.in]])
+  set(VORN17_APP_ID [[${VORN17_APP_ID}]])
+  set(VORN17_BIN_DIR [[${CMAKE_INSTALL_BINDIR}]])
+  set(VORN17_APPLICATIONS_DIR [[${CMAKE_INSTALL_DATADIR}/applications]])
+  set(VORN17_ENTRY_WORK [[${PROJECT_BINARY_DIR}/desktop_entry]])
+  include([[${PROJECT_SOURCE_DIR}/cmake/desktop_entry.cmake]])
+")
