@@ -1,4 +1,5 @@
-# `cmake --install`: the game and the maker's tools in bin/, the packaged folder in share/vorn17/.
+# `cmake --install`: the game and the maker's tools in bin/, the packaged folder in share/vorn17/, the desktop entry
+# and the icon (below).
 set(VORN17_INSTALLED_ASSETS "${CMAKE_INSTALL_FULL_DATADIR}/vorn17")
 # The game looks for its packaged folder beside itself first, so an install made into another prefix
 # than the configured one (cmake --install --prefix, a moved folder) still finds its own.
