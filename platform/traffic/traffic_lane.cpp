@@ -36,7 +36,19 @@ float LanePath::wrap(float distance) const {
     return wrapped < 0 ? wrapped + length_ : wrapped;
 }
 
-std::size_t LanePath::segmentAt(float distance) const { return empty() ? 0 : segmentOfWrapped(wrap(distance)); }
+std::size_t LanePath::segmentAt(float distance, std::size_t near) const {
+    if (empty()) return 0;
+    const float wrapped = wrap(distance);
+    if (onSegment(near, wrapped)) return near;
+    const std::size_t next = (near + 1) % segments_.size();
+    return onSegment(next, wrapped) ? next : segmentOfWrapped(wrapped);
+}
+
+// What the search finds for a wrapped distance between this segment's start and the next one's.
+bool LanePath::onSegment(std::size_t segment, float wrapped) const {
+    return segment < starts_.size() && starts_[segment] <= wrapped &&
+           (segment + 1 == starts_.size() || wrapped < starts_[segment + 1]);
+}
 
 std::size_t LanePath::segmentOfWrapped(float wrapped) const {
     const auto it = std::upper_bound(starts_.begin(), starts_.end(), wrapped);

@@ -47,13 +47,15 @@ public:
     };
     const std::vector<Segment>& segments() const { return segments_; }
     /// The index of the segment a distance falls on (wrapped onto the loop first); 0 for an empty path.
-    std::size_t segmentAt(float distance) const;
+    /// `near` is a guess (the segment a car was on): it or the one after it is found without a search.
+    std::size_t segmentAt(float distance, std::size_t near = 0) const;
     /// The point at a distance along the loop that falls on `segment`; `wrap(distance)` must.
     static eng::Vec3 pointOn(const Segment& segment, float wrapped);
 
 private:
     /// The segment a wrapped distance falls on.
     std::size_t segmentOfWrapped(float wrapped) const;
+    bool onSegment(std::size_t segment, float wrapped) const;
 
     std::vector<eng::Vec3> points_;
     std::vector<float> starts_;  // distance at which each segment starts

@@ -23,6 +23,25 @@ constexpr float kHeadingReach = 1.5f;
 
 float turnBetween(eng::Vec3 a, eng::Vec3 b) { return std::acos(eng::Clamp(eng::dot(a, b), -1, 1)); }
 
+/// Orders a lane's cars by distance, as a stable sort would. Cars keep their order round the loop, so
+/// they mostly come in order but for where the loop closes: turned round there, they are sorted in one
+/// pass. Anything else, or cars at equal distances (whose order the stable sort keeps), is sorted.
+void sortAlongLane(std::vector<TrafficSystem::Car*>& order) {
+    const auto notBefore = [](const TrafficSystem::Car* a, const TrafficSystem::Car* b) {
+        return !(a->distance < b->distance);
+    };
+    const auto split = std::adjacent_find(order.begin(), order.end(), notBefore);
+    if (split == order.end()) return;
+    const auto rest = split + 1;
+    if (std::adjacent_find(rest, order.end(), notBefore) == order.end() && !notBefore(order.back(), order.front())) {
+        std::rotate(order.begin(), rest, order.end());
+        return;
+    }
+    std::stable_sort(order.begin(), order.end(), [](const TrafficSystem::Car* a, const TrafficSystem::Car* b) {
+        return a->distance < b->distance;
+    });
+}
+
 }  // namespace
 
 void TrafficSystem::start() {
@@ -91,8 +110,7 @@ void TrafficSystem::advance(float dt) {
         if (order.empty()) continue;
         const LanePath& path = paths_[l];
         const float limit = lanes[l].speedLimit;
-        std::stable_sort(order.begin(), order.end(),
-                         [](const Car* a, const Car* b) { return a->distance < b->distance; });
+        sortAlongLane(order);
         const std::size_t n = order.size();
         for (std::size_t k = 0; k < n; ++k) {
             Car& car = *order[k];
@@ -105,7 +123,9 @@ void TrafficSystem::advance(float dt) {
             }
             // The fastest speed from which the car can still stop within the room it has.
             const float stoppable = std::sqrt(std::max(0.0f, 2 * braking * room));
-            const float target = std::min(limit * cornerFactor(l, car.distance), stoppable);
+            // With no room at all it stops whatever the road ahead does, so a queue looks for no corners.
+            const bool blocked = stoppable == 0 && limit >= 0 && cornerSlowdown >= 0;
+            const float target = blocked ? 0.0f : std::min(limit * cornerFactor(car), stoppable);
             car.speed = eng::MoveTowards(car.speed, target, (target > car.speed ? acceleration : braking) * dt);
             const float step = std::min(car.speed * dt, std::max(room, 0.0f));
             car.distance = path.wrap(car.distance + step);
@@ -114,11 +134,11 @@ void TrafficSystem::advance(float dt) {
     }
 }
 
-float TrafficSystem::cornerFactor(std::size_t lane, float distance) const {
-    const LanePath& path = paths_[lane];
-    const std::size_t here = path.segmentAt(distance);
-    const std::size_t ahead = path.segmentAt(distance + lookAhead);
-    const SegmentShape& shape = shapes_[lane][here];
+float TrafficSystem::cornerFactor(const Car& car) const {
+    const LanePath& path = paths_[car.lane];
+    const std::size_t here = path.segmentAt(car.distance, car.segment);
+    const std::size_t ahead = path.segmentAt(car.distance + lookAhead, here);
+    const SegmentShape& shape = shapes_[car.lane][here];
     float turn = 0;
     if (ahead == here)
         turn = shape.turnWithin;
@@ -136,7 +156,7 @@ void TrafficSystem::place(Car& car) const {
     eng::Transform& transform = car.object->transform();
     const float behind = car.distance - kHeadingReach;
     const float ahead = car.distance + kHeadingReach;
-    const std::size_t segment = path.segmentAt(car.distance);
+    const std::size_t segment = car.segment = path.segmentAt(car.distance, car.segment);
     const LanePath::Segment& on = path.segments()[segment];
     // Both ends of the heading's chord on this segment (no wrap round the loop between them): the car
     // faces straight along it, and one that already does keeps its rotation.

@@ -57,6 +57,7 @@ public:
         // What the car was last placed at, so an unmoved car is not written again and one driving a
         // segment's straight keeps the rotation it has.
         float placedAt = -1;
+        std::size_t segment = 0;              // the one it was placed on
         std::size_t facesAlong = kNoSegment;  // the segment whose straight heading it has, if any
     };
     static constexpr std::size_t kNoSegment = static_cast<std::size_t>(-1);
@@ -85,7 +86,7 @@ private:
     };
 
     void dropDestroyedCars() const;
-    float cornerFactor(std::size_t lane, float distance) const;
+    float cornerFactor(const Car& car) const;
     void place(Car& car) const;
 
     std::vector<LanePath> paths_;
