@@ -49,7 +49,7 @@ public:
     /// The index of the segment a distance falls on (wrapped onto the loop first); 0 for an empty path.
     /// `near` is a guess (the segment a car was on): it or the one after it is found without a search.
     std::size_t segmentAt(float distance, std::size_t near = 0) const;
-    /// The point at a distance along the loop that falls on `segment`; `wrap(distance)` must.
+    /// The point at `wrapped`, a distance already wrapped onto the loop that falls on `segment`.
     static eng::Vec3 pointOn(const Segment& segment, float wrapped);
 
 private:
