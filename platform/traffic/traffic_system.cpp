@@ -99,11 +99,19 @@ void TrafficSystem::update() { advance(runtime().clock().deltaTime()); }
 
 void TrafficSystem::advance(float dt) {
     if (!(dt > 0)) return;
-    dropDestroyedCars();
+    // Destroyed cars are dropped and the shown ones listed by lane in one pass: a thousand cars'
+    // objects are worth reaching only once.
     byLane_.resize(paths_.size());
     for (auto& lane : byLane_) lane.clear();
-    for (Car& car : cars_)
-        if (car.object->activeInHierarchy()) byLane_[car.lane].push_back(&car);
+    std::size_t kept = 0;
+    for (Car& car : cars_) {
+        const eng::Object* object = car.object;  // null once destroyed
+        if (!object) continue;
+        Car& keep = cars_[kept++];
+        if (&keep != &car) keep = std::move(car);
+        if (object->activeInHierarchy()) byLane_[keep.lane].push_back(&keep);
+    }
+    cars_.erase(cars_.begin() + static_cast<std::ptrdiff_t>(kept), cars_.end());
 
     for (std::size_t l = 0; l < byLane_.size(); ++l) {
         std::vector<Car*>& order = byLane_[l];
