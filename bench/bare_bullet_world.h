@@ -8,6 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -18,6 +19,10 @@ namespace bench {
 /// floor a frame of that scene is held against. Static colliders become static objects, kinematic
 /// bodies drive to and fro along their heading at a steady speed (so they stay among the buildings, as
 /// the traffic does), dynamic bodies fall or fly as Bullet moves them.
+///
+/// Where the game's own motion matters (a jam of traffic moves far less than cars driving freely), the
+/// kinematic bodies can instead follow their objects as a run of the game moved them: recordFrame()
+/// after each game frame takes their placements, and replayFrame() puts the bodies there again.
 class BareBulletWorld {
 public:
     explicit BareBulletWorld(const eng::Scene& scene)
@@ -41,7 +46,26 @@ public:
             btTransform& t = body.motion->placement;
             t.setOrigin(t.getOrigin() + t.getBasis().getColumn(2) * (direction * kKinematicSpeed * seconds));
         }
-        world_.stepSimulation(seconds, 0, seconds);
+        stepAsPlaced(seconds);
+    }
+
+    /// One fixed step of `seconds` with the kinematic bodies where they were last placed.
+    void stepAsPlaced(float seconds) { world_.stepSimulation(seconds, 0, seconds); }
+
+    /// Takes the placement of every kinematic body's object now as the next recorded frame.
+    void recordFrame() {
+        for (const auto& body : bodies_)
+            if (body.motion) recorded_.push_back({body.source->position(), body.source->rotation()});
+    }
+    std::size_t recordedFrames() const { return kinematicCount_ ? recorded_.size() / kinematicCount_ : 0; }
+    /// Places every kinematic body as recorded frame `frame` had it.
+    void replayFrame(std::size_t frame) {
+        const Placement* next = recorded_.data() + frame * kinematicCount_;
+        for (auto& body : bodies_) {
+            if (!body.motion) continue;
+            body.motion->placement = eng::bullet::toBt(next->position, next->rotation);
+            ++next;
+        }
     }
 
 private:
@@ -57,6 +81,7 @@ private:
     struct Body {
         std::vector<std::unique_ptr<btCollisionShape>> shapes;
         std::unique_ptr<DrivenMotion> motion;
+        const eng::Transform* source = nullptr;  // the object a kinematic body stands for
         std::unique_ptr<btCollisionObject> object;
         bool moving = false;
     };
@@ -112,6 +137,8 @@ private:
             if (kinematic) {
                 body.motion = std::make_unique<DrivenMotion>();
                 body.motion->placement = placement;
+                body.source = &o.transform();
+                ++kinematicCount_;
             }
             btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0 : rigid->mass(), body.motion.get(), shape,
                                                           inertia);
@@ -132,8 +159,15 @@ private:
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
+    struct Placement {
+        eng::Vec3 position;
+        eng::Quat rotation;
+    };
+
     std::vector<Body> bodies_;
     int steps_ = 0;
+    std::size_t kinematicCount_ = 0;
+    std::vector<Placement> recorded_;  // kinematicCount_ placements a frame, in the order of bodies_
 };
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/session/game_hooks.h"
 #include "app/session/game_session.h"
@@ -10,15 +12,16 @@
 
 namespace bench {
 
-/// The gameplay scene as it ships, third level, two seconds in (as the reference picture), on a
-/// headless game runtime with a data folder of its own.
+/// The gameplay scene, third level, two seconds in (as the reference picture), on a headless game
+/// runtime with a data folder of its own; from the packaged folder as it ships or from `packaged`.
 struct GameplayRun {
     test::TempDir data;
     std::unique_ptr<eng::Runtime> runtime;
 
-    GameplayRun() {
+    explicit GameplayRun(std::optional<std::filesystem::path> packaged = std::nullopt) {
         app::CommandLine line;
         line.device.dataDir = data.path();
+        if (packaged) line.device.assetsDir = *packaged;
         line.device.headless = true;
         line.device.logToFile = false;
         runtime = app::makeGameRuntime(line);

@@ -2,16 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <string>
 
 #include "app/session/game_hooks.h"
 #include "app/session/game_session.h"
+#include "city_with_cars.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
-#include "engine/device/paths.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -19,27 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kCityFile = "city/vorn_gameplay_city.json";
 constexpr int kFloorCars = 24;
 
-/// The packaged folder as it ships, but with `cars` traffic cars in the city.
-struct CityWithCars {
-    test::TempDir dir;
-
-    explicit CityWithCars(int cars) {
-        fs::copy(eng::Paths::defaultPackaged(), dir.path(), fs::copy_options::recursive);
-        std::ifstream in(dir / kCityFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string city = text.str();
-        const std::string key = "\"cars\": ";
-        const std::size_t at = city.find(key);
-        if (at == std::string::npos) return;
-        const std::size_t from = at + key.size();
-        city.replace(from, city.find(',', from) - from, std::to_string(cars));
-        std::ofstream(dir / kCityFile, std::ios::trunc) << city;
-    }
-};
+using bench::CityWithCars;
 
 struct Teardown {
     double seconds = -1;  // below zero: the city did not spawn the cars asked for

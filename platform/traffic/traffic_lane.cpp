@@ -20,18 +20,37 @@ LanePath::LanePath(const std::vector<eng::Vec3>& points) {
         return;
     }
     for (std::size_t i = 0; i < points_.size(); ++i) {
+        const eng::Vec3 from = points_[i];
+        const eng::Vec3 to = points_[(i + 1) % points_.size()];
+        const float span = eng::distance(from, to);
         starts_.push_back(length_);
-        length_ += eng::distance(points_[i], points_[(i + 1) % points_.size()]);
+        segments_.push_back({from, to, length_, span, eng::normalized(to - from)});
+        length_ += span;
     }
 }
 
 float LanePath::wrap(float distance) const {
     if (empty()) return 0;
+    if (distance >= 0 && distance < length_) return distance;  // what fmod gives, without its cost
     const float wrapped = std::fmod(distance, length_);
     return wrapped < 0 ? wrapped + length_ : wrapped;
 }
 
-std::size_t LanePath::segmentAt(float wrapped) const {
+std::size_t LanePath::segmentAt(float distance, std::size_t near) const {
+    if (empty()) return 0;
+    const float wrapped = wrap(distance);
+    if (onSegment(near, wrapped)) return near;
+    const std::size_t next = (near + 1) % segments_.size();
+    return onSegment(next, wrapped) ? next : segmentOfWrapped(wrapped);
+}
+
+// What the search finds for a wrapped distance between this segment's start and the next one's.
+bool LanePath::onSegment(std::size_t segment, float wrapped) const {
+    return segment < starts_.size() && starts_[segment] <= wrapped &&
+           (segment + 1 == starts_.size() || wrapped < starts_[segment + 1]);
+}
+
+std::size_t LanePath::segmentOfWrapped(float wrapped) const {
     const auto it = std::upper_bound(starts_.begin(), starts_.end(), wrapped);
     return static_cast<std::size_t>(std::max<std::ptrdiff_t>(it - starts_.begin() - 1, 0));
 }
@@ -39,17 +58,17 @@ std::size_t LanePath::segmentAt(float wrapped) const {
 eng::Vec3 LanePath::pointAt(float distance) const {
     if (empty()) return points_.empty() ? eng::Vec3::zero() : points_.front();
     const float d = wrap(distance);
-    const std::size_t i = segmentAt(d);
-    const eng::Vec3 a = points_[i];
-    const eng::Vec3 b = points_[(i + 1) % points_.size()];
-    const float span = eng::distance(a, b);
-    return eng::LerpUnclamped(a, b, span > 0 ? (d - starts_[i]) / span : 0);
+    return pointOn(segments_[segmentOfWrapped(d)], d);
+}
+
+eng::Vec3 LanePath::pointOn(const Segment& segment, float wrapped) {
+    return eng::LerpUnclamped(segment.from, segment.to,
+                              segment.span > 0 ? (wrapped - segment.start) / segment.span : 0);
 }
 
 eng::Vec3 LanePath::directionAt(float distance) const {
     if (empty()) return eng::Vec3::forward();
-    const std::size_t i = segmentAt(wrap(distance));
-    return eng::normalized(points_[(i + 1) % points_.size()] - points_[i]);
+    return segments_[segmentOfWrapped(wrap(distance))].direction;
 }
 
 float LanePath::project(eng::Vec3 position, float* offLane) const {

@@ -36,12 +36,30 @@ public:
     /// The distance along the loop of the point nearest to `position`, and how far away that point is.
     float project(eng::Vec3 position, float* offLane = nullptr) const;
 
+    /// The loop's straight pieces, each from one point to the next (the last back to the first), with
+    /// what every placement on it shares worked out once.
+    struct Segment {
+        eng::Vec3 from;
+        eng::Vec3 to;
+        float start;  // distance along the loop at which it starts
+        float span;   // its length
+        eng::Vec3 direction;
+    };
+    const std::vector<Segment>& segments() const { return segments_; }
+    /// The index of the segment a distance falls on (wrapped onto the loop first); 0 for an empty path.
+    /// `near` is a guess (the segment a car was on): it or the one after it is found without a search.
+    std::size_t segmentAt(float distance, std::size_t near = 0) const;
+    /// The point at `wrapped`, a distance already wrapped onto the loop that falls on `segment`.
+    static eng::Vec3 pointOn(const Segment& segment, float wrapped);
+
 private:
     /// The segment a wrapped distance falls on.
-    std::size_t segmentAt(float wrapped) const;
+    std::size_t segmentOfWrapped(float wrapped) const;
+    bool onSegment(std::size_t segment, float wrapped) const;
 
     std::vector<eng::Vec3> points_;
     std::vector<float> starts_;  // distance at which each segment starts
+    std::vector<Segment> segments_;
     float length_ = 0;
 };
 

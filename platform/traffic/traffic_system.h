@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/math/quat.h"
 #include "platform/traffic/traffic_lane.h"
 
 namespace plat {
@@ -15,6 +16,10 @@ namespace plat {
 ///
 /// A hidden car is skipped (it neither moves nor holds anyone up); shown again, it drives on from where
 /// it was hidden. A car destroyed with its object leaves the traffic.
+///
+/// The traffic owns its cars' placement and writes a car only when it moves: one waiting in a queue is
+/// left alone (the physics world need not read it again), and one on a segment's straight, facing along
+/// it, has only its position written.
 class TrafficSystem : public eng::Component {
 public:
     std::vector<TrafficLane> lanes;
@@ -49,7 +54,13 @@ public:
         std::size_t lane;
         float distance;  // along the lane, world units
         float speed;     // world units per second
+        // What the car was last placed at, so an unmoved car is not written again and one driving a
+        // segment's straight keeps the rotation it has.
+        float placedAt = -1;
+        std::size_t segment = 0;              // the one it was placed on
+        std::size_t facesAlong = kNoSegment;  // the segment whose straight heading it has, if any
     };
+    static constexpr std::size_t kNoSegment = static_cast<std::size_t>(-1);
     /// The cars in the traffic; one destroyed with its object has left it.
     const std::vector<Car>& cars() const {
         dropDestroyedCars();
@@ -66,13 +77,22 @@ protected:
     void update() override;
 
 private:
+    /// What each segment of a lane shares among the cars on it: the rotation of a car on its straight,
+    /// and its turn (radians) to itself and to the next segment, the corners a driver looks ahead to.
+    struct SegmentShape {
+        eng::Quat straightHeading;
+        float turnWithin;
+        float turnToNext;
+    };
+
     void dropDestroyedCars() const;
-    float cornerFactor(const LanePath& path, float distance) const;
-    void place(const Car& car) const;
+    float cornerFactor(const Car& car) const;
+    void place(Car& car) const;
 
     std::vector<LanePath> paths_;
-    mutable std::vector<Car> cars_;          // cars destroyed since the last look are dropped lazily
-    std::vector<std::vector<Car*>> byLane_;  // scratch, kept to spare allocations each frame
+    std::vector<std::vector<SegmentShape>> shapes_;  // by lane, then segment
+    mutable std::vector<Car> cars_;                  // cars destroyed since the last look are dropped lazily
+    std::vector<std::vector<Car*>> byLane_;          // scratch, kept to spare allocations each frame
 };
 
 }  // namespace plat

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "gameplay_scene_fixture.h"
 #include "platform/traffic/traffic_system.h"
 
@@ -83,6 +85,27 @@ TEST_F(City, TrafficDrivesItsCarsAlongTheRingRoads) {
     for (std::size_t i = 0; i < cars.size(); ++i)
         if (eng::distance(cars[i]->transform().position(), before[i]) > 5) ++moved;
     EXPECT_EQ(moved, 48);
+}
+
+TEST_F(City, AThousandCarsUnderTheCapAllJoinTheTrafficAsKinematicBodies) {
+    const std::string file = "city/vorn_gameplay_city.json";
+    std::string layout = test::readFile(test::sourceAssets() / file);
+    const std::string shipped = "\"cars\": 48,";
+    const std::size_t at = layout.find(shipped);
+    ASSERT_NE(at, std::string::npos);
+    layout.replace(at, shipped.size(), "\"cars\": 1000,");
+    test::TempDir assets;
+    test::writeFile(assets / file, layout);
+
+    load(2, 0, assets.path());
+    const std::vector<eng::Object*> cars = scene->findGameObjectsWithTag("TrafficCar");
+    EXPECT_EQ(cars.size(), 1000u);
+    EXPECT_EQ(find("Traffic")->getComponent<plat::TrafficSystem>()->cars().size(), 1000u);
+    const auto notKinematic = std::count_if(cars.begin(), cars.end(), [](const eng::Object* car) {
+        const auto* body = car->getComponent<eng::RigidBody>();
+        return !body || !body->isKinematic();
+    });
+    EXPECT_EQ(notKinematic, 0);
 }
 
 TEST_F(City, AMissingCityFileIsLoggedAndTheLevelIsStillPlayable) {

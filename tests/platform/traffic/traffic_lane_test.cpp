@@ -34,6 +34,25 @@ TEST(LanePathTest, MeasuresTheClosedLoopAndFindsPointsAndDirectionsAlongIt) {
     EXPECT_NEAR(off, std::sqrt(1.0f + 9.0f), 1e-4f);
 }
 
+TEST(LanePathTest, SegmentsFoundFromAnyGuessGiveThePointsAlongTheLoop) {
+    const LanePath path(kBlock);
+    ASSERT_EQ(path.segments().size(), 4u);
+    struct Case {
+        float distance;
+        std::size_t segment;
+    };
+    // Each segment's own start, just short of the next, over the loop's end and before its start.
+    const Case cases[] = {{0, 0},   {39.99f, 0}, {40, 1},  {59.5f, 1}, {60, 2},
+                          {100, 3}, {119.9f, 3}, {120, 0}, {165, 1},   {-0.5f, 3}};
+    for (const Case& c : cases) {
+        for (std::size_t guess = 0; guess < 6; ++guess)
+            EXPECT_EQ(path.segmentAt(c.distance, guess), c.segment) << c.distance << " guessing " << guess;
+        const LanePath::Segment& on = path.segments()[c.segment];
+        EXPECT_EQ(LanePath::pointOn(on, path.wrap(c.distance)), path.pointAt(c.distance)) << c.distance;
+        EXPECT_EQ(on.direction, path.directionAt(c.distance)) << c.distance;
+    }
+}
+
 TEST(LanePathTest, ARepeatedFirstPointOrDuplicatesDoNotMakeExtraSegmentsAndTooFewPointsMakeNoLane) {
     std::vector<Vec3> closed = kBlock;
     closed.insert(closed.begin() + 1, Vec3{0, 0, 0});

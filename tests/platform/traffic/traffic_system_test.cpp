@@ -11,6 +11,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "platform/traffic/traffic_system.h"
+#include "support/case_names.h"
 #include "support/live_scene.h"
 
 namespace plat {
@@ -86,9 +87,15 @@ TEST_F(TrafficTest, CarsSlowDownForCornersAndTurnWithTheRoad) {
     EXPECT_GT(slowest, 15 * 0.3f);
 }
 
-TEST_F(TrafficTest, TrafficKeepsItsGapsAndNeverPilesUp) {
-    // Nine cars bunched behind a slow one: the slow one is the first, crawling because it starts at rest.
-    drive({0, 10, 20, 30, 40, 55, 70, 90, 120});
+struct Bunch {
+    std::string name;
+    std::vector<float> at;
+};
+
+class TrafficGaps : public TrafficTest, public ::testing::WithParamInterface<Bunch> {};
+
+TEST_P(TrafficGaps, TrafficKeepsItsGapsAndNeverPilesUp) {
+    drive(GetParam().at);
     traffic->gap = 9;
     float smallest = smallestGap();
     for (int frame = 0; frame < 60 * 30; ++frame) {
@@ -98,6 +105,14 @@ TEST_F(TrafficTest, TrafficKeepsItsGapsAndNeverPilesUp) {
     EXPECT_GE(smallest, 9 - 1e-3f);
     for (const auto& c : traffic->cars()) EXPECT_GT(c.speed, 5) << c.object->name() << " is moving";
 }
+
+// Nine cars bunched behind a slow one (crawling because it starts at rest), taken on in order along the
+// lane, in no order, and straddling the loop's end.
+INSTANTIATE_TEST_SUITE_P(StartingOrder, TrafficGaps,
+                         ::testing::Values(Bunch{"AlongTheLane", {0, 10, 20, 30, 40, 55, 70, 90, 120}},
+                                           Bunch{"Shuffled", {55, 0, 120, 30, 10, 90, 40, 70, 20}},
+                                           Bunch{"AcrossTheLoopEnd", {500, 510, 520, 530, 545, 560, 570, 590, 20}}),
+                         test::caseNames());
 
 TEST_F(TrafficTest, AHiddenCarIsSkippedAndResumesWhenShownAgain) {
     drive({0, 12});
