@@ -13,8 +13,8 @@ namespace {
 constexpr std::string_view kShiftPrefix = "Shift+";
 
 // SDL's own key names read well except these.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kKeyWords{{{"Return", "Enter"},
-                                                                                  {"Escape", "Esc"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kKeyWords{
+    {{"Return", "Enter"}, {"Escape", "Esc"}}};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kButtonWords{{
     {"a", "A"},

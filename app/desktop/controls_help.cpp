@@ -68,9 +68,24 @@ std::string joined(std::string a, std::string_view b) {
     return a;
 }
 
-constexpr float kCardWidth = 960, kHeaderHeight = 34, kFooterHeight = 44, kMaxRowHeight = 26, kMinRowHeight = 18;
-constexpr float kCardMargin = 16;
-constexpr float kWhatX = 32, kKeysX = 360, kPadX = 640, kColumnGap = 16;
+constexpr float kHeaderHeight = 34, kFooterHeight = 44, kMinRowHeight = 18, kCardMargin = 16, kColumnGap = 16;
+constexpr std::size_t kRowsInOneGroup = 20;
+
+// Where a group's columns start, across a card that holds one group or, for a long list (every
+// action), two side by side in smaller type.
+struct Layout {
+    float cardWidth, groupWidth, whatX, keysX, padX, maxRowHeight;
+    std::size_t groups;
+};
+constexpr Layout kOneGroup{960, 960, 32, 360, 640, 26, 1};
+constexpr Layout kTwoGroups{1248, 624, 24, 250, 424, 22, 2};
+
+const Layout& layoutFor(std::size_t rows) { return rows > kRowsInOneGroup ? kTwoGroups : kOneGroup; }
+
+std::size_t rowsPerGroup(std::size_t rows) {
+    const std::size_t groups = layoutFor(rows).groups;
+    return std::max<std::size_t>((rows + groups - 1) / groups, 1);
+}
 
 int fontFor(float rowHeight) { return static_cast<int>(rowHeight * 0.72f); }
 
@@ -92,15 +107,16 @@ std::vector<HelpRow> controlsHelpRows(const DesktopSettings& settings, const std
 
 float ControlsHelp::rowHeight() const {
     const float room = panel_look::kCanvas.height - 2 * kCardMargin - kCardTitleHeight - kHeaderHeight - kFooterHeight;
-    const float fit = rows_.empty() ? kMaxRowHeight : room / static_cast<float>(rows_.size());
-    return std::clamp(fit, kMinRowHeight, kMaxRowHeight);
+    const float fit = room / static_cast<float>(rowsPerGroup(rows_.size()));
+    return std::clamp(fit, kMinRowHeight, layoutFor(rows_.size()).maxRowHeight);
 }
 
 eng::Rect ControlsHelp::card() const {
-    const float height = kCardTitleHeight + kHeaderHeight + kFooterHeight +
-                         rowHeight() * static_cast<float>(std::max<std::size_t>(rows_.size(), 1));
+    const float height =
+        kCardTitleHeight + kHeaderHeight + kFooterHeight + rowHeight() * static_cast<float>(rowsPerGroup(rows_.size()));
+    const float width = layoutFor(rows_.size()).cardWidth;
     const eng::Rect& canvas = panel_look::kCanvas;
-    return {(canvas.width - kCardWidth) / 2, (canvas.height - height) / 2, kCardWidth, height};
+    return {(canvas.width - width) / 2, (canvas.height - height) / 2, width, height};
 }
 
 std::vector<UiQuad> ControlsHelp::draw(const UiDrawContext& context) const {
@@ -109,22 +125,27 @@ std::vector<UiQuad> ControlsHelp::draw(const UiDrawContext& context) const {
     appendCard(out, context, box, "CONTROLS");
     const float row = rowHeight();
     const int font = fontFor(row);
-    auto cell = [&](float top, float x, float right, std::string_view text, eng::Color color) {
-        appendLabel(out, context, text, font, {box.x + x, top - row, right - x - kColumnGap, row}, color,
+    const Layout& layout = layoutFor(rows_.size());
+    const std::size_t perGroup = rowsPerGroup(rows_.size());
+    auto cell = [&](float left, float top, float x, float right, std::string_view text, eng::Color color) {
+        appendLabel(out, context, text, font, {left + x, top - row, right - x - kColumnGap, row}, color,
                     eng::TextAnchor::MiddleLeft);
     };
-    float top = box.y + box.height - kCardTitleHeight;
-    cell(top, kKeysX, kPadX, "KEYS", panel_look::kGold);
-    cell(top, kPadX, kCardWidth, "GAMEPAD", panel_look::kGold);
-    top -= kHeaderHeight;
-    for (const HelpRow& r : rows_) {
-        cell(top, kWhatX, kKeysX, r.what, panel_look::kQuiet);
-        cell(top, kKeysX, kPadX, r.keys, panel_look::kText);
-        cell(top, kPadX, kCardWidth, r.gamepad, panel_look::kText);
-        top -= row;
+    const float headerTop = box.y + box.height - kCardTitleHeight;
+    for (std::size_t group = 0; group < layout.groups; ++group) {
+        const float left = box.x + layout.groupWidth * static_cast<float>(group);
+        cell(left, headerTop, layout.keysX, layout.padX, "KEYS", panel_look::kGold);
+        cell(left, headerTop, layout.padX, layout.groupWidth, "GAMEPAD", panel_look::kGold);
+        float top = headerTop - kHeaderHeight;
+        for (std::size_t i = group * perGroup; i < std::min(rows_.size(), (group + 1) * perGroup); ++i) {
+            cell(left, top, layout.whatX, layout.keysX, rows_[i].what, panel_look::kQuiet);
+            cell(left, top, layout.keysX, layout.padX, rows_[i].keys, panel_look::kText);
+            cell(left, top, layout.padX, layout.groupWidth, rows_[i].gamepad, panel_look::kText);
+            top -= row;
+        }
     }
-    appendLabel(out, context, footer_, font, {box.x, box.y, box.width, kFooterHeight},
-                panel_look::kQuiet, eng::TextAnchor::MiddleCenter);
+    appendLabel(out, context, footer_, font, {box.x, box.y, box.width, kFooterHeight}, panel_look::kQuiet,
+                eng::TextAnchor::MiddleCenter);
     return out;
 }
 

@@ -20,7 +20,6 @@ std::string withPanelSettings(std::string_view text, const DesktopSettings& sett
 /// game played with still hold once the persistent file takes its place. Returns why it could not
 /// (a file there that cannot be read is left alone), or nothing once written.
 std::optional<std::string> savePanelSettings(const std::filesystem::path& persistentDir,
-                                             const std::filesystem::path& packagedDir,
-                                             const DesktopSettings& settings);
+                                             const std::filesystem::path& packagedDir, const DesktopSettings& settings);
 
 }  // namespace app

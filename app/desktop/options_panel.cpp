@@ -57,7 +57,8 @@ eng::Rect OptionsPanel::card() const {
 
 eng::Rect OptionsPanel::controlRect(Control control) const {
     const eng::Rect box = card();
-    if (control == Control::Done) return {box.center().x - kDoneWidth / 2, box.y + kDoneBottom, kDoneWidth, kDoneHeight};
+    if (control == Control::Done)
+        return {box.center().x - kDoneWidth / 2, box.y + kDoneBottom, kDoneWidth, kDoneHeight};
     const float rowTop = box.y + box.height - kCardTitleHeight - kRowHeight * static_cast<float>(control);
     const float inset = 8;
     const float width = control == Control::Fullscreen ? kToggleWidth : kControlWidth;
@@ -193,8 +194,8 @@ std::vector<UiQuad> OptionsPanel::draw(const UiDrawContext& context) const {
                          rect.height},
                         panel_look::kText, eng::TextAnchor::MiddleLeft);
         } else if (control == Control::Fullscreen) {
-            appendButton(out, context, rect, values_.fullscreen ? "ON" : "OFF",
-                         kFontSize, false, values_.fullscreen ? panel_look::kButton : panel_look::kTrack);
+            appendButton(out, context, rect, values_.fullscreen ? "ON" : "OFF", kFontSize, false,
+                         values_.fullscreen ? panel_look::kButton : panel_look::kTrack);
         } else if (control == Control::FrameCap) {
             for (std::size_t s = 0; s < kFrameCaps.size(); ++s)
                 appendButton(out, context, capSegment(s), capName(kFrameCaps[s]), kSegmentFontSize, false,

@@ -20,8 +20,9 @@ void appendButton(std::vector<UiQuad>& out, const UiDrawContext& context, const 
 void appendCard(std::vector<UiQuad>& out, const UiDrawContext& context, const eng::Rect& card, std::string_view title) {
     appendFill(out, panel_look::kCanvas, panel_look::kShade);
     appendFill(out, card, panel_look::kCard);
-    appendLabel(out, context, title, 34, {card.x, card.y + card.height - kCardTitleHeight, card.width, kCardTitleHeight},
-                panel_look::kGold, eng::TextAnchor::MiddleCenter);
+    appendLabel(out, context, title, 34,
+                {card.x, card.y + card.height - kCardTitleHeight, card.width, kCardTitleHeight}, panel_look::kGold,
+                eng::TextAnchor::MiddleCenter);
 }
 
 }  // namespace app

@@ -31,8 +31,7 @@ struct OptionsLink {
 /// saved to the persistent settings file; a save that fails is logged once, until one works again.
 class WindowPanels {
 public:
-    WindowPanels(eng::Runtime& runtime, const DesktopSettings& settings, const ActionInput& actions,
-                 OptionsLink link);
+    WindowPanels(eng::Runtime& runtime, const DesktopSettings& settings, const ActionInput& actions, OptionsLink link);
 
     /// True while the help or the options are open.
     bool open() const { return help_.isOpen() || options_.isOpen(); }

@@ -30,10 +30,9 @@ TEST_P(BindingNames, ReadAsAPlayerSaysThem) {
 INSTANTIATE_TEST_SUITE_P(
     KeysAndButtons, BindingNames,
     ::testing::Values(NameCase{"left shift", "Left Shift", true, "Left Shift"},
-                      NameCase{"lower case key", "left shift", true, "Left Shift"},
-                      NameCase{"letter", "w", true, "W"}, NameCase{"return", "Return", true, "Enter"},
-                      NameCase{"escape", "Escape", true, "Esc"}, NameCase{"space", "Space", true, "Space"},
-                      NameCase{"shifted", "Shift+Tab", true, "Shift+Tab"},
+                      NameCase{"lower case key", "left shift", true, "Left Shift"}, NameCase{"letter", "w", true, "W"},
+                      NameCase{"return", "Return", true, "Enter"}, NameCase{"escape", "Escape", true, "Esc"},
+                      NameCase{"space", "Space", true, "Space"}, NameCase{"shifted", "Shift+Tab", true, "Shift+Tab"},
                       NameCase{"no such key", "Hyperdrive", true, ""}, NameCase{"pad a", "a", false, "A"},
                       NameCase{"shoulder", "rightshoulder", false, "right shoulder"},
                       NameCase{"d-pad", "dpup", false, "d-pad up"}, NameCase{"start", "start", false, "Start"},
@@ -119,13 +118,27 @@ TEST_F(ControlsHelpTest, EachRowShowsItsKeysAndGamepadControlsAsThePlayerReadsTh
 TEST_F(ControlsHelpTest, ARebindingInTheSettingsFileShowsAndNamesNothingBindsAreLeftOut) {
     eng::Log log;
     settings = DesktopSettings::parse(
-        "[keys]\nfire = K, Nonsense, Right Ctrl\nnext_weapon = Nonsense\n[gamepad]\nfire = rightshoulder\nnext_weapon = turbo\n",
-        "test",
-        log);
+        "[keys]\nfire = K, Nonsense, Right Ctrl\nnext_weapon = Nonsense\n[gamepad]\nfire = rightshoulder\nnext_weapon "
+        "= turbo\n",
+        "test", log);
     const std::vector<HelpRow> rows = helpOn(PanelScreen::Robot);
     EXPECT_NE(std::find(rows.begin(), rows.end(), HelpRow{"Fire", "K, Right Ctrl", "right shoulder"}), rows.end());
     const std::vector<std::string> shown = captions(rows);
-    EXPECT_EQ(std::find(shown.begin(), shown.end(), "Next weapon"), shown.end()) << "bound to no key or button that exists";
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "Next weapon"), shown.end())
+        << "bound to no key or button that exists";
+}
+
+TEST(ControlsHelpCard, EveryListingFromOneLineToAllActionsStaysOnTheScreen) {
+    const DesktopSettings settings = DesktopSettings::defaults();
+    const std::vector<HelpRow> all = controlsHelpRows(settings, [](Action) { return true; });
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kActionCount)) << "every action has a default binding";
+    for (std::size_t count = 1; count <= all.size(); ++count) {
+        ControlsHelp help;
+        help.open({all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count)}, "Close: Esc");
+        const eng::Rect card = help.card();
+        EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.x + card.width <= 1280 && card.y + card.height <= 720)
+            << count << " lines";
+    }
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ TEST(PanelSettingsText, RewritesThePanelsKeysWhereTheyStandAndKeepsEveryOtherLin
     const std::string before =
         "# mine\n[window]\nwidth = 800\n  fullscreen=false  \n; the cap\nframe_cap = 30\n\n"
         "[audio]\nmusic = 0.9\n\n[keys]\nfire = K\nmaster = 0.1\n[gamepad]\nfire = x\n";
-    EXPECT_EQ(withPanelSettings(before, panelValues()),
-              "# mine\n[window]\nwidth = 800\nfullscreen = true\n; the cap\nframe_cap = 0\n\n"
-              "[audio]\nmusic = 0.3\nmaster = 0.5\neffects = 0\n\n[keys]\nfire = K\nmaster = 0.1\n[gamepad]\nfire = x\n");
+    EXPECT_EQ(
+        withPanelSettings(before, panelValues()),
+        "# mine\n[window]\nwidth = 800\nfullscreen = true\n; the cap\nframe_cap = 0\n\n"
+        "[audio]\nmusic = 0.3\nmaster = 0.5\neffects = 0\n\n[keys]\nfire = K\nmaster = 0.1\n[gamepad]\nfire = x\n");
 }
 
 TEST(PanelSettingsText, SectionsTheTextLacksAreAddedAtItsEnd) {

@@ -123,8 +123,8 @@ TEST_P(OptionsPanelMouse, AClickWorksWhatItLandsOn) {
     panel.open(kStart);
     eng::Vec2 point = c.at;
     if (c.control) {
-        const eng::Rect rect = c.segment >= 0 ? panel.capSegment(static_cast<std::size_t>(c.segment))
-                                              : panel.controlRect(*c.control);
+        const eng::Rect rect =
+            c.segment >= 0 ? panel.capSegment(static_cast<std::size_t>(c.segment)) : panel.controlRect(*c.control);
         point = rect.pointAt(c.at);
     }
     EXPECT_EQ(panel.onPointer(point, false), c.outcome);
@@ -137,8 +137,13 @@ TEST_P(OptionsPanelMouse, AClickWorksWhatItLandsOn) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, OptionsPanelMouse,
     ::testing::Values(
-        ClickCase{"master slider at 30%", Control::Master, -1, {0.3f, 0.5f}, Outcome::Changed, {0.3f, 0.6f, 1, false, 60}},
-        ClickCase{"effects slider at its left end", Control::Effects, -1, {0, 0.5f}, Outcome::Changed,
+        ClickCase{
+            "master slider at 30%", Control::Master, -1, {0.3f, 0.5f}, Outcome::Changed, {0.3f, 0.6f, 1, false, 60}},
+        ClickCase{"effects slider at its left end",
+                  Control::Effects,
+                  -1,
+                  {0, 0.5f},
+                  Outcome::Changed,
                   {1, 0.6f, 0, false, 60}},
         ClickCase{"music slider where it stands", Control::Music, -1, {0.6f, 0.5f}, Outcome::Nothing, kStart},
         ClickCase{"full screen", Control::Fullscreen, -1, {0.5f, 0.5f}, Outcome::Changed, {1, 0.6f, 1, true, 60}},

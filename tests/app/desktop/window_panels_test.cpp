@@ -105,8 +105,7 @@ TEST_P(PanelsTakeTheInput, NothingFallsThroughToTheGameUnderneath) {
     ASSERT_TRUE(help ? panels().help().isOpen() : panels().options().isOpen());
     ASSERT_EQ(journal->calls, Calls{}) << "opening it pressed nothing of the game's";
     // The game's keys and buttons, and taps on its controls inside the panel's card.
-    for (SDL_Scancode code : {SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN, SDL_SCANCODE_R, SDL_SCANCODE_2})
-        key(code);
+    for (SDL_Scancode code : {SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN, SDL_SCANCODE_R, SDL_SCANCODE_2}) key(code);
     pad(SDL_CONTROLLER_BUTTON_A);
     pad(SDL_CONTROLLER_BUTTON_START);
     const eng::Rect card = help ? panels().help().card() : panels().options().card();
