@@ -39,6 +39,8 @@ public:
 
     void open(const OptionValues& values);
     void close() { open_ = false; }
+    /// What the panel sets changed by other means while it is open (full screen by its own key).
+    void follow(const OptionValues& values) { values_ = values; }
     bool isOpen() const { return open_; }
     const OptionValues& values() const { return values_; }
     Control focused() const { return focused_; }

@@ -59,6 +59,8 @@ bool WindowPanels::controlDown(const std::vector<Action>& menu, const std::vecto
     if (options_.isOpen()) {
         if (has(level, Action::Options)) {
             options_.close();
+        } else if (has(level, Action::Fullscreen)) {
+            options_.follow(link_.current());  // the window has just acted on its own key
         } else if (has(level, Action::ControlsHelp)) {
             openHelp(true);
         } else {

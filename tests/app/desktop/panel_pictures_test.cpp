@@ -27,7 +27,10 @@ TEST_P(PanelPictures, LookAsTheyDid) {
     const DesktopSettings settings = DesktopSettings::defaults();
     ActionInput actions(runtime, settings);
     WindowPanels panels(runtime, settings, actions,
-                        {[] { return OptionValues{1, 0.6f, 0.8f, false, 60}; }, [](const OptionValues&) {}});
+                        {[] {
+                             return OptionValues{1, 0.6f, 0.8f, false, 60};
+                         },
+                         [](const OptionValues&) {}});
     actions.update(false);
     ASSERT_TRUE(panels.controlDown({}, {c.opens}));
 

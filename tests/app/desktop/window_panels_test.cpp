@@ -194,6 +194,10 @@ TEST_F(WindowPanelsTest, OptionsChangeTheWindowAtOnceAndAreSavedWithThePlayersOw
     EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
     key(SDL_SCANCODE_RETURN);
     EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+    key(SDL_SCANCODE_F11);
+    EXPECT_TRUE(panels().options().values().fullscreen) << "the window's own key shows on the panel";
+    key(SDL_SCANCODE_F11);
+    EXPECT_FALSE(panels().options().values().fullscreen);
     eng::Log log;
     const DesktopSettings saved = DesktopSettings::load(runtime->device().paths().persistent(), "/nonexistent", log);
     EXPECT_FLOAT_EQ(saved.musicVolume, 0.5f);
