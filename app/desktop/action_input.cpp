@@ -94,6 +94,16 @@ bool ActionInput::takes(Action action) const {
     return findButton(action) != nullptr;
 }
 
+bool ActionInput::available(Action action) const {
+    // Enter presses the focus it is about to give, so it is there wherever the focus can go.
+    if (action == Action::PressFocused) return navigates() && takes(Action::FocusNext);
+    if (isMenuAction(action)) return navigates() && takes(action);
+    if (action == Action::NextForm)
+        return std::any_of(kForms.begin(), kForms.end(), [&](Action form) { return findButton(form) != nullptr; });
+    const bool stickAction = action >= Action::StickUp && action <= Action::StickRight;
+    return findButton(action) != nullptr || (stickAction && findStick() != nullptr);
+}
+
 void ActionInput::controlDown(int control, const std::vector<Action>& menu, const std::vector<Action>& level) {
     std::vector<Action>& worked = worked_[control];
     if (!worked.empty()) return;  // down twice without an up

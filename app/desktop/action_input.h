@@ -57,6 +57,12 @@ public:
     /// `pointerOnStick` is true while a finger or the mouse drags it, which then has the stick.
     void update(bool pointerOnStick);
 
+    /// Whether `action` has something to work on the screen now, as a press would find it: its on-screen
+    /// button (for the stick actions also the joystick; for the next form any other form's button), or
+    /// for a menu action something to move to, press or go back with. The window's own actions are
+    /// not the screen's and always false.
+    bool available(Action action) const;
+
     /// True while some key or button holds `action`.
     bool held(Action action) const { return holds_[static_cast<std::size_t>(action)] > 0; }
 

@@ -63,6 +63,8 @@ DesktopApp::DesktopApp(eng::Runtime& runtime, DesktopSettings settings)
       pointer_(runtime),
       actions_(runtime, settings_),
       pacer_(settings_.frameCap, false),
+      panels_(runtime, settings_, actions_,
+              {[this] { return optionValues(); }, [this](const OptionValues& values) { applyOptions(values); }}),
       showFps_(settings_.fpsOverlay) {
     window_ = std::make_unique<GlWindow>(windowOptions(settings_));
     pacer_ = FramePacer(settings_.frameCap, window_->vsync());
@@ -116,9 +118,11 @@ void DesktopApp::draw() {
     std::vector<UiQuad> overlay;
     if (const eng::Button* focused = actions_.focusShown())
         overlay = focusHighlight(focused->getComponent<eng::RectTransform>()->canvasRect());
+    const UiDrawContext context = renderer_->overlayContext(width, height);
+    const auto panels = panels_.draw(context);
+    overlay.insert(overlay.end(), panels.begin(), panels.end());
     if (showFps_) {
-        const auto fps =
-            fpsOverlay(renderer_->overlayContext(width, height), counter_.fps(), counter_.workMilliseconds());
+        const auto fps = fpsOverlay(context, counter_.fps(), counter_.workMilliseconds());
         overlay.insert(overlay.end(), fps.begin(), fps.end());
     }
     const auto pressed = pointer_.pressed();
@@ -165,19 +169,19 @@ void DesktopApp::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID) actions_.pointerUsed();
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                if (const auto p = toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)))
-                    pointer_.down(PointerInput::kMouse, *p);
+                pointerDown(PointerInput::kMouse,
+                            toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) actions_.pointerUsed();
             if ((event.motion.state & SDL_BUTTON_LMASK) && event.motion.which != SDL_TOUCH_MOUSEID)
-                if (const auto p = toCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)))
-                    pointer_.move(PointerInput::kMouse, *p);
+                pointerMove(PointerInput::kMouse,
+                            toCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                pointer_.up(PointerInput::kMouse,
-                            toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                pointerUp(PointerInput::kMouse,
+                          toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -189,9 +193,9 @@ void DesktopApp::handle(const SDL_Event& event) {
             const std::int64_t id = event.tfinger.fingerId;
             if (event.type == SDL_FINGERDOWN) actions_.pointerUsed();
             if (event.type == SDL_FINGERUP) {
-                pointer_.up(id, p);
-            } else if (p) {
-                event.type == SDL_FINGERDOWN ? pointer_.down(id, *p) : pointer_.move(id, *p);
+                pointerUp(id, p);
+            } else {
+                event.type == SDL_FINGERDOWN ? pointerDown(id, p) : pointerMove(id, p);
             }
             break;
         }
@@ -225,8 +229,9 @@ void DesktopApp::onWindowEvent(std::uint8_t event) {
     const WindowAttention::Change change = attention_.onWindowEvent(event);
     // Keys let go while the window is away never report their release.
     if (event == SDL_WINDOWEVENT_FOCUS_LOST || change == WindowAttention::Change::Lost) {
-        pointer_.cancelAll();
-        actions_.releaseAll();
+        releaseGameInput();
+        takenControls_.clear();
+        takenPointers_.clear();
     }
     if (change == WindowAttention::Change::None) return;
     audio_->setMusicSilenced(!attention_.attended());
@@ -242,7 +247,51 @@ void DesktopApp::close() {
     }
 }
 
+void DesktopApp::pointerDown(std::int64_t id, std::optional<eng::Vec2> point) {
+    if (!point) return;
+    if (panels_.pointerDown(*point)) {
+        takenPointers_.insert(id);
+        releaseGameInput();
+        return;
+    }
+    pointer_.down(id, *point);
+}
+
+void DesktopApp::pointerMove(std::int64_t id, std::optional<eng::Vec2> point) {
+    if (takenPointers_.contains(id)) {
+        if (point) panels_.pointerDrag(*point);
+        return;
+    }
+    if (point && !panels_.open()) pointer_.move(id, *point);
+}
+
+void DesktopApp::pointerUp(std::int64_t id, std::optional<eng::Vec2> point) {
+    if (takenPointers_.erase(id) == 0) pointer_.up(id, point);
+}
+
+void DesktopApp::releaseGameInput() {
+    pointer_.cancelAll();
+    actions_.releaseAll();
+}
+
+OptionValues DesktopApp::optionValues() const {
+    return {settings_.masterVolume, settings_.musicVolume, settings_.effectsVolume, window_->fullscreen(),
+            settings_.frameCap};
+}
+
+void DesktopApp::applyOptions(const OptionValues& values) {
+    settings_.masterVolume = values.master;
+    settings_.musicVolume = values.music;
+    settings_.effectsVolume = values.effects;
+    settings_.fullscreen = values.fullscreen;
+    settings_.frameCap = values.frameCap;
+    audio_->setVolumes(volumes(settings_));
+    if (window_->fullscreen() != values.fullscreen) window_->setFullscreen(values.fullscreen);
+    pacer_.setCap(values.frameCap);
+}
+
 void DesktopApp::onControllerAxis(SDL_GameController* c) {
+    if (panels_.open()) return;  // the panels go by the d-pad; the stick must not steer the game under them
     // Up on a stick is negative in SDL; up on the joystick is positive.
     actions_.setStick({stickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX)),
                        -stickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY))});
@@ -258,6 +307,12 @@ void DesktopApp::onControllerAxis(SDL_GameController* c) {
 
 void DesktopApp::onControl(int control, const std::vector<Action>& menu, const std::vector<Action>& level, bool down) {
     for (Action a : level) windowAction(a, down);
+    if (down && panels_.controlDown(menu, level)) {
+        takenControls_.insert(control);
+        releaseGameInput();
+        return;
+    }
+    if (!down && takenControls_.erase(control) > 0) return;
     down ? actions_.controlDown(control, menu, level) : actions_.controlUp(control);
 }
 

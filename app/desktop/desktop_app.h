@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/desktop/input_bindings.h"
 #include "app/desktop/pointer_input.h"
 #include "app/desktop/window_lifecycle.h"
+#include "app/desktop/window_panels.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -35,7 +37,8 @@ class GlWindow;
 /// does.
 ///
 /// Window keys of its own: F11 full screen, F12 a screenshot into the persistent folder, F3 the frame
-/// rate overlay (all rebindable in the settings file).
+/// rate overlay, F1 the controls help, F2 the options where their button shows (all rebindable in the
+/// settings file). While the help or the options are open they take every key, button and pointer.
 class DesktopApp {
 public:
     /// Opens the window; throws std::runtime_error when no window or renderer can be had.
@@ -53,6 +56,8 @@ public:
     bool frame(double seconds);
     /// Hands an SDL event to the window as if it had just arrived.
     void handle(const SDL_Event& event);
+    /// The window's own panels, as they stand.
+    const WindowPanels& panels() const { return panels_; }
 
 private:
     void draw();
@@ -67,6 +72,14 @@ private:
     void onControllerAxis(_SDL_GameController* controller);
     std::optional<eng::Vec2> toCanvas(float windowX, float windowY) const;
     void saveScreenshot(int width, int height);
+    /// A pointer went down, moved or went up at a window point: the window's panels first, else the game.
+    void pointerDown(std::int64_t id, std::optional<eng::Vec2> point);
+    void pointerMove(std::int64_t id, std::optional<eng::Vec2> point);
+    void pointerUp(std::int64_t id, std::optional<eng::Vec2> point);
+    /// The game lets go of every key, button and pointer (the window lost focus, a panel opened).
+    void releaseGameInput();
+    OptionValues optionValues() const;
+    void applyOptions(const OptionValues& values);
 
     eng::Runtime& runtime_;
     DesktopSettings settings_;
@@ -79,6 +92,9 @@ private:
     FramePacer pacer_;
     FrameCounter counter_;
     WindowAttention attention_;
+    WindowPanels panels_;
+    // Keys, buttons and pointers whose press the panels took: their release is theirs too.
+    std::set<std::int64_t> takenControls_, takenPointers_;
     std::vector<_SDL_GameController*> controllers_;
     bool quit_ = false;
     bool showFps_ = false;

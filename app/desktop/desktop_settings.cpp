@@ -15,11 +15,11 @@ namespace app {
 namespace {
 
 constexpr std::array<std::string_view, kActionCount> kActionNames{
-    "stick_up",    "stick_down",  "stick_left", "stick_right", "handbrake",  "fire",           "fire_weapon",
-    "next_weapon", "fly",         "hover",      "form_robot",  "form_car",   "form_bike",      "form_helicopter",
-    "form_plane",  "next_form",   "pause",      "confirm",     "restart",    "home",           "back",
-    "focus_up",    "focus_down",  "focus_left", "focus_right", "focus_next", "focus_previous", "press_focused",
-    "screenshot",  "fps_overlay", "fullscreen"};
+    "stick_up",    "stick_down",  "stick_left", "stick_right",   "handbrake",  "fire",           "fire_weapon",
+    "next_weapon", "fly",         "hover",      "form_robot",    "form_car",   "form_bike",      "form_helicopter",
+    "form_plane",  "next_form",   "pause",      "confirm",       "restart",    "home",           "back",
+    "focus_up",    "focus_down",  "focus_left", "focus_right",   "focus_next", "focus_previous", "press_focused",
+    "screenshot",  "fps_overlay", "fullscreen", "controls_help", "options"};
 
 using eng::ini::parseBool;
 using eng::ini::parseList;
@@ -107,7 +107,9 @@ DesktopSettings DesktopSettings::defaults() {
               {A::PressFocused, {"Return"}},
               {A::Screenshot, {"F12"}},
               {A::FpsOverlay, {"F3"}},
-              {A::Fullscreen, {"F11"}}};
+              {A::Fullscreen, {"F11"}},
+              {A::ControlsHelp, {"F1"}},
+              {A::Options, {"F2"}}};
     s.gamepad = {{A::Fire, {"a"}},
                  {A::FireWeapon, {"dpup"}},
                  {A::NextWeapon, {"dpright"}},
@@ -125,7 +127,9 @@ DesktopSettings DesktopSettings::defaults() {
                  {A::FocusRight, {"dpright"}},
                  {A::FocusNext, {"rightshoulder"}},
                  {A::FocusPrevious, {"leftshoulder"}},
-                 {A::PressFocused, {"a"}}};
+                 {A::PressFocused, {"a"}},
+                 {A::ControlsHelp, {"rightstick"}},
+                 {A::Options, {"leftstick"}}};
     s.buttons = {{A::StickUp, {"press(throttle)"}},
                  {A::StickDown, {"press(brake)"}},
                  {A::StickLeft, {"press(left)"}},

@@ -49,8 +49,11 @@ enum class Action {
     Screenshot,
     FpsOverlay,
     Fullscreen,
+    /// The window's controls-help overlay and its options panel, opened and closed.
+    ControlsHelp,
+    Options,
 };
-inline constexpr int kActionCount = static_cast<int>(Action::Fullscreen) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::Options) + 1;
 
 /// The actions of the menu screens, Back to PressFocused.
 constexpr bool isMenuAction(Action a) { return a >= Action::Back && a <= Action::PressFocused; }

@@ -13,6 +13,9 @@ public:
     /// `cap` frames per second at most; 0 for no cap. `vsync`: the swap waits for the display.
     FramePacer(int cap, bool vsync);
 
+    /// A new cap from the next frame on; 0 for none.
+    void setCap(int cap) { cap_ = cap; }
+
     /// Called right after the swap: waits out the rest of the frame's share of a second, then returns
     /// the seconds since the previous call (the frame just shown, waiting included).
     double endFrame();

@@ -109,8 +109,8 @@ std::vector<UiQuad> buildUiDrawList(const eng::Scene& scene, const UiDrawContext
 }
 
 void appendLabel(std::vector<UiQuad>& out, const UiDrawContext& context, std::string_view text, int fontSize,
-                 const eng::Rect& box, eng::Color color) {
-    appendGlyphs(out, context, text, {fontSize, eng::TextAnchor::UpperLeft, false}, box, color);
+                 const eng::Rect& box, eng::Color color, eng::TextAnchor alignment) {
+    appendGlyphs(out, context, text, {fontSize, alignment, false}, box, color);
 }
 
 }  // namespace app

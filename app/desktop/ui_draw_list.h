@@ -7,6 +7,7 @@
 #include "app/desktop/font.h"
 #include "engine/math/color.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/texture.h"
 
 namespace eng {
@@ -44,9 +45,9 @@ struct UiDrawContext {
 /// the button's look: pressed while held, faded while not interactable. Called once a frame.
 std::vector<UiQuad> buildUiDrawList(const eng::Scene& scene, const UiDrawContext& context);
 
-/// Appends the glyphs of `text` set in `box` with `fontSize` and `alignment`, tinted `color`: for
-/// overlays of the front end itself (the frame-rate counter).
+/// Appends the glyphs of `text` set in `box` with `fontSize` and `alignment`, tinted `color`, markup
+/// drawn as typed: for overlays of the front end itself (the frame-rate counter, the window's panels).
 void appendLabel(std::vector<UiQuad>& out, const UiDrawContext& context, std::string_view text, int fontSize,
-                 const eng::Rect& box, eng::Color color);
+                 const eng::Rect& box, eng::Color color, eng::TextAnchor alignment = eng::TextAnchor::UpperLeft);
 
 }  // namespace app
