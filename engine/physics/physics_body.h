@@ -35,6 +35,9 @@ public:
 
     Object& object() const { return *object_; }
     std::uint64_t id() const { return id_; }
+    /// Where the world keeps the record in its list of records.
+    std::size_t slot() const { return slot_; }
+    void setSlot(std::size_t slot) { slot_ = slot; }
     bool isTrigger() const { return trigger_ != nullptr; }
     /// The trigger collider, for a trigger record.
     Collider* trigger() const { return trigger_; }
@@ -78,6 +81,7 @@ private:
     Object* object_;
     Collider* trigger_;
     std::uint64_t id_;
+    std::size_t slot_ = 0;
     RigidBody* rigidBody_ = nullptr;
     std::vector<Collider*> colliders_;  // solid ones, in the order they were enabled
 

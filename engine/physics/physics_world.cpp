@@ -56,7 +56,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
 
 PhysicsWorld::~PhysicsWorld() {
     stepConnection_.disconnect();
-    for (auto& body : bodies_) body->removeFrom(*world_);
+    for (auto& body : bodies_)
+        if (body) body->removeFrom(*world_);
 }
 
 PhysicsWorld& PhysicsWorld::of(Runtime& runtime) {
@@ -68,7 +69,8 @@ void PhysicsWorld::setGravity(Vec3 unitsPerSecondSquared) {
     gravity_ = unitsPerSecondSquared;
     world_->setGravity(bullet::toBt(gravity_));
     // Bullet hands the new gravity to awake bodies only; rebuilding gives it to sleeping ones too.
-    for (auto& body : bodies_) body->markDirty();
+    for (auto& body : bodies_)
+        if (body) body->markDirty();
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
@@ -87,14 +89,22 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 
 void PhysicsWorld::step(float seconds) {
     beforeStep.emit(seconds);
-    // By index: nothing below adds records, but the list must not be walked by iterators Bullet could outlive.
-    for (std::size_t i = 0; i < bodies_.size(); ++i)
-        if (bodies_[i]->syncIn(*world_)) ++transformReads_;
+    // Nothing from here to the contact callbacks adds or removes records.
+    closeVacantSlots();
+    for (auto& body : bodies_)
+        if (body->syncIn(*world_)) ++transformReads_;
     // One step of exactly `seconds`: the fixed stepping is the runtime's, not Bullet's.
     world_->stepSimulation(seconds, 0, seconds);
-    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->syncOut();
+    for (auto& body : bodies_) body->syncOut();
     events_.collect(*dispatcher_);
     events_.deliver();
+}
+
+std::vector<const Object*> PhysicsWorld::stepOrder() const {
+    std::vector<const Object*> order;
+    for (const auto& body : bodies_)
+        if (body) order.push_back(&body->object());
+    return order;
 }
 
 void PhysicsWorld::add(RigidBody& body) {
@@ -126,15 +136,17 @@ void PhysicsWorld::add(Collider& collider) {
     auto solid = solids_.find(&object);
     if (solid != solids_.end()) record->setRigidBody(solid->second->rigidBody());
     triggers_[&collider] = record.get();
-    bodies_.push_back(std::move(record));
+    triggersOf_.emplace(&object, record.get());
+    keep(std::move(record));
 }
 
 void PhysicsWorld::remove(Collider& collider) {
     if (auto it = triggers_.find(&collider); it != triggers_.end()) {
         PhysicsBody* record = it->second;
         triggers_.erase(it);
-        record->removeFrom(*world_);
-        std::erase_if(bodies_, [record](const auto& b) { return b.get() == record; });
+        auto [first, last] = triggersOf_.equal_range(&collider.object());
+        triggersOf_.erase(std::find_if(first, last, [record](const auto& entry) { return entry.second == record; }));
+        discard(*record);
         return;
     }
     if (auto it = solids_.find(&collider.object()); it != solids_.end()) {
@@ -146,22 +158,40 @@ void PhysicsWorld::remove(Collider& collider) {
 PhysicsBody& PhysicsWorld::solidRecord(Object& object) {
     auto [it, inserted] = solids_.try_emplace(&object, nullptr);
     if (inserted) {
-        bodies_.push_back(std::make_unique<PhysicsBody>(object, nullptr, ++lastBodyId_));
-        it->second = bodies_.back().get();
+        auto record = std::make_unique<PhysicsBody>(object, nullptr, ++lastBodyId_);
+        it->second = record.get();
+        keep(std::move(record));
     }
     return *it->second;
 }
 
+void PhysicsWorld::keep(std::unique_ptr<PhysicsBody> record) {
+    record->setSlot(bodies_.size());
+    bodies_.push_back(std::move(record));
+}
+
 void PhysicsWorld::dropIfEmpty(PhysicsBody& record) {
     if (!record.empty()) return;
-    record.removeFrom(*world_);
     solids_.erase(&record.object());
-    std::erase_if(bodies_, [&record](const auto& b) { return b.get() == &record; });
+    discard(record);
+}
+
+void PhysicsWorld::discard(PhysicsBody& record) {
+    record.removeFrom(*world_);
+    bodies_[record.slot()].reset();
+    ++vacantSlots_;
+}
+
+void PhysicsWorld::closeVacantSlots() {
+    if (vacantSlots_ == 0) return;
+    std::erase(bodies_, nullptr);
+    for (std::size_t slot = 0; slot < bodies_.size(); ++slot) bodies_[slot]->setSlot(slot);
+    vacantSlots_ = 0;
 }
 
 void PhysicsWorld::retagTriggers(Object& object, RigidBody* body) {
-    for (auto& [collider, record] : triggers_)
-        if (&record->object() == &object) record->setRigidBody(body);
+    auto [first, last] = triggersOf_.equal_range(&object);
+    for (auto it = first; it != last; ++it) it->second->setRigidBody(body);
 }
 
 }  // namespace eng

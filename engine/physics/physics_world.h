@@ -70,7 +70,10 @@ public:
     /// One fixed step of `seconds`; the runtime calls it, benchmarks may call it directly.
     void step(float seconds);
     /// Records being simulated (solid objects and trigger colliders).
-    std::size_t bodyCount() const { return bodies_.size(); }
+    std::size_t bodyCount() const { return bodies_.size() - vacantSlots_; }
+    /// The object of each record, in the order a step brings them to Bullet: the order they were made,
+    /// whatever was removed in between.
+    std::vector<const Object*> stepOrder() const;
     /// Bodies whose transform was read into Bullet before a step, summed over the steps so far: only
     /// those that moved (or were rebuilt) since their last sync are.
     std::uint64_t transformReads() const { return transformReads_; }
@@ -85,7 +88,12 @@ private:
     void remove(Collider& collider);
 
     PhysicsBody& solidRecord(Object& object);
+    void keep(std::unique_ptr<PhysicsBody> record);
     void dropIfEmpty(PhysicsBody& record);
+    /// Takes the record out of Bullet and frees it, leaving its slot vacant until `closeVacantSlots`.
+    void discard(PhysicsBody& record);
+    /// Closes the slots of discarded records, keeping the order of the rest.
+    void closeVacantSlots();
     /// Trigger records of `object` learn whether it has a rigid body (that decides what they meet).
     void retagTriggers(Object& object, RigidBody* body);
 
@@ -99,9 +107,13 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     PhysicsEvents events_;
 
-    std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // in the order they were made
+    // In the order they were made, which is the order Bullet is handed them in. A record leaves its slot
+    // null when it goes, so removing many at once is not quadratic; the gaps are closed at the next step.
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::size_t vacantSlots_ = 0;
     std::unordered_map<const Object*, PhysicsBody*> solids_;
     std::unordered_map<const Collider*, PhysicsBody*> triggers_;
+    std::unordered_multimap<const Object*, PhysicsBody*> triggersOf_;  // by the object they are on
     std::uint64_t lastBodyId_ = 0;
     std::uint64_t transformReads_ = 0;
     Connection stepConnection_;
