@@ -3,6 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -56,8 +58,11 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
 
 PhysicsWorld::~PhysicsWorld() {
     stepConnection_.disconnect();
-    for (auto& body : bodies_)
-        if (body) body->removeFrom(*world_);
+    for (auto& body : bodies_) {
+        if (!body) continue;
+        body->removeFrom(*world_);
+        body->object().transform().setWatcher(nullptr);
+    }
 }
 
 PhysicsWorld& PhysicsWorld::of(Runtime& runtime) {
@@ -69,8 +74,11 @@ void PhysicsWorld::setGravity(Vec3 unitsPerSecondSquared) {
     gravity_ = unitsPerSecondSquared;
     world_->setGravity(bullet::toBt(gravity_));
     // Bullet hands the new gravity to awake bodies only; rebuilding gives it to sleeping ones too.
-    for (auto& body : bodies_)
-        if (body) body->markDirty();
+    for (auto& body : bodies_) {
+        if (!body) continue;
+        body->markDirty();
+        touch(*body);
+    }
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
@@ -91,11 +99,23 @@ void PhysicsWorld::step(float seconds) {
     beforeStep.emit(seconds);
     // Nothing from here to the contact callbacks adds or removes records.
     closeVacantSlots();
-    for (auto& body : bodies_)
-        if (body->syncIn(*world_)) ++transformReads_;
+    // In the order the records were made, as if every one were walked: that is the order Bullet is
+    // handed rebuilt bodies and moved boxes in, so a skipped record changes nothing.
+    std::sort(touched_.begin(), touched_.end());
+    syncing_.clear();
+    std::set_union(moving_.begin(), moving_.end(), touched_.begin(), touched_.end(), std::back_inserter(syncing_));
+    touched_.clear();
+    moving_.clear();
+    for (std::size_t slot : syncing_) {
+        PhysicsBody& body = *bodies_[slot];
+        body.setTouched(false);
+        if (body.syncIn(*world_)) ++transformReads_;
+        watch(body);
+        if (body.rigidBody()) moving_.push_back(slot);
+    }
     // One step of exactly `seconds`: the fixed stepping is the runtime's, not Bullet's.
     world_->stepSimulation(seconds, 0, seconds);
-    for (auto& body : bodies_) body->syncOut();
+    for (std::size_t slot : moving_) bodies_[slot]->syncOut();
     events_.collect(*dispatcher_);
     events_.deliver();
 }
@@ -115,6 +135,7 @@ void PhysicsWorld::add(RigidBody& body) {
         return;
     }
     record.setRigidBody(&body);
+    touch(record);
     retagTriggers(body.object(), &body);
 }
 
@@ -122,6 +143,7 @@ void PhysicsWorld::remove(RigidBody& body) {
     auto it = solids_.find(&body.object());
     if (it == solids_.end() || it->second->rigidBody() != &body) return;
     it->second->setRigidBody(nullptr);
+    touch(*it->second);
     retagTriggers(body.object(), nullptr);
     dropIfEmpty(*it->second);
 }
@@ -129,7 +151,9 @@ void PhysicsWorld::remove(RigidBody& body) {
 void PhysicsWorld::add(Collider& collider) {
     Object& object = collider.object();
     if (!collider.isTrigger()) {
-        solidRecord(object).addCollider(collider);
+        PhysicsBody& record = solidRecord(object);
+        record.addCollider(collider);
+        touch(record);
         return;
     }
     auto record = std::make_unique<PhysicsBody>(object, &collider, ++lastBodyId_);
@@ -151,7 +175,16 @@ void PhysicsWorld::remove(Collider& collider) {
     }
     if (auto it = solids_.find(&collider.object()); it != solids_.end()) {
         it->second->removeCollider(collider);
+        touch(*it->second);
         dropIfEmpty(*it->second);
+    }
+}
+
+void PhysicsWorld::shapeChanged(Collider& collider) {
+    if (auto it = triggers_.find(&collider); it != triggers_.end()) {
+        touch(*it->second);
+    } else if (auto solid = solids_.find(&collider.object()); solid != solids_.end()) {
+        touch(*solid->second);
     }
 }
 
@@ -168,6 +201,7 @@ PhysicsBody& PhysicsWorld::solidRecord(Object& object) {
 void PhysicsWorld::keep(std::unique_ptr<PhysicsBody> record) {
     record->setSlot(bodies_.size());
     bodies_.push_back(std::move(record));
+    touch(*bodies_.back());
 }
 
 void PhysicsWorld::dropIfEmpty(PhysicsBody& record) {
@@ -178,20 +212,57 @@ void PhysicsWorld::dropIfEmpty(PhysicsBody& record) {
 
 void PhysicsWorld::discard(PhysicsBody& record) {
     record.removeFrom(*world_);
+    Object& object = record.object();
     bodies_[record.slot()].reset();
     ++vacantSlots_;
+    if (!solids_.contains(&object) && !triggersOf_.contains(&object)) object.transform().setWatcher(nullptr);
 }
 
 void PhysicsWorld::closeVacantSlots() {
     if (vacantSlots_ == 0) return;
-    std::erase(bodies_, nullptr);
-    for (std::size_t slot = 0; slot < bodies_.size(); ++slot) bodies_[slot]->setSlot(slot);
+    constexpr std::size_t kGone = SIZE_MAX;
+    std::vector<std::size_t> newSlots(bodies_.size(), kGone);
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < bodies_.size(); ++slot) {
+        if (!bodies_[slot]) continue;
+        newSlots[slot] = kept;
+        bodies_[slot]->setSlot(kept);
+        bodies_[kept++] = std::move(bodies_[slot]);
+    }
+    bodies_.resize(kept);
     vacantSlots_ = 0;
+    for (std::vector<std::size_t>* slots : {&touched_, &moving_}) {
+        std::size_t still = 0;
+        for (std::size_t slot : *slots)
+            if (newSlots[slot] != kGone) (*slots)[still++] = newSlots[slot];
+        slots->resize(still);
+    }
+}
+
+void PhysicsWorld::touch(PhysicsBody& record) {
+    if (record.touched()) return;
+    record.setTouched(true);
+    touched_.push_back(record.slot());
+}
+
+void PhysicsWorld::transformMoved(Transform& transform) {
+    const Object& object = transform.object();
+    if (auto solid = solids_.find(&object); solid != solids_.end()) touch(*solid->second);
+    auto [first, last] = triggersOf_.equal_range(&object);
+    for (auto it = first; it != last; ++it) touch(*it->second);
+}
+
+void PhysicsWorld::watch(PhysicsBody& record) {
+    // All records of an object share its rigid body (or its lack of one), so they agree on this.
+    record.object().transform().setWatcher(record.rigidBody() ? nullptr : this);
 }
 
 void PhysicsWorld::retagTriggers(Object& object, RigidBody* body) {
     auto [first, last] = triggersOf_.equal_range(&object);
-    for (auto it = first; it != last; ++it) it->second->setRigidBody(body);
+    for (auto it = first; it != last; ++it) {
+        it->second->setRigidBody(body);
+        touch(*it->second);
+    }
 }
 
 }  // namespace eng

@@ -50,8 +50,7 @@ struct RemovalCase {
 
 /// The ground, a ball resting on it (whose first contact comes in the first step) and five balls
 /// falling side by side, made in that order.
-class BodyRemoval : public test::PhysicsFixture,
-                    public ::testing::WithParamInterface<std::tuple<RemovalCase, When>> {
+class BodyRemoval : public test::PhysicsFixture, public ::testing::WithParamInterface<std::tuple<RemovalCase, When>> {
 protected:
     void SetUp() override {
         PhysicsFixture::SetUp();
