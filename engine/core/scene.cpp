@@ -180,15 +180,16 @@ void Scene::processDestroys() {
     // Destroys asked for by the callbacks of these wait for the next frame.
     const std::uint64_t requestedBefore = nextDestroyOrder_;
     const double now = runtime_.clock().time() + Clock::kEpsilon;
-    if (pendingDestroys_.empty()) return;
+    const auto isDue = [&](const PendingDestroy& p) { return p.due <= now && p.order < requestedBefore; };
+    // Most frames nothing is due: the list stays as it is.
+    if (std::none_of(pendingDestroys_.begin(), pendingDestroys_.end(),
+                     [&](const PendingDestroy& p) { return !p.object || isDue(p); }))
+        return;
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> waiting;
     for (PendingDestroy& p : pendingDestroys_) {
         if (!p.object) continue;
-        if (p.due <= now && p.order < requestedBefore)
-            due.push_back(std::move(p));
-        else
-            waiting.push_back(std::move(p));
+        (isDue(p) ? due : waiting).push_back(std::move(p));
     }
     pendingDestroys_ = std::move(waiting);
     for (const PendingDestroy& p : due)
