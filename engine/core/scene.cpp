@@ -170,24 +170,30 @@ void Scene::destroyNow(Object& object) {
         for (Object* o : subtree)
             for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->teardown();
     }
-    const std::unordered_set<const Object*> dying(subtree.begin(), subtree.end());
-    std::erase_if(pendingDestroys_, [&](const PendingDestroy& p) { return dying.count(p.object) > 0; });
+    // Pending destroys of the subtree read as null once it is freed, and are dropped when next passed.
     for (Object* o : subtree)
         if (!o->isTemplate_) unindex(*o);
     std::unique_ptr<Object> owned = release(object);
 }
 
 void Scene::processDestroys() {
+    // Destroys asked for by the callbacks of these wait for the next frame.
     const std::uint64_t requestedBefore = nextDestroyOrder_;
     const double now = runtime_.clock().time() + Clock::kEpsilon;
-    for (;;) {
-        auto it = std::find_if(pendingDestroys_.begin(), pendingDestroys_.end(),
-                               [&](const PendingDestroy& p) { return p.due <= now && p.order < requestedBefore; });
-        if (it == pendingDestroys_.end()) break;
-        Object* object = it->object;
-        pendingDestroys_.erase(it);
-        destroyNow(*object);
+    const auto isDue = [&](const PendingDestroy& p) { return p.due <= now && p.order < requestedBefore; };
+    // Most frames nothing is due: the list stays as it is.
+    if (std::none_of(pendingDestroys_.begin(), pendingDestroys_.end(),
+                     [&](const PendingDestroy& p) { return !p.object || isDue(p); }))
+        return;
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> waiting;
+    for (PendingDestroy& p : pendingDestroys_) {
+        if (!p.object) continue;
+        (isDue(p) ? due : waiting).push_back(std::move(p));
     }
+    pendingDestroys_ = std::move(waiting);
+    for (const PendingDestroy& p : due)
+        if (Object* object = p.object) destroyNow(*object);
 }
 
 Scene::Survivors Scene::unload(bool keepSurvivors) {

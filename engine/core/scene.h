@@ -69,7 +69,7 @@ private:
     friend class Runtime;
 
     struct PendingDestroy {
-        Object* object;
+        Ref<Object> object;  // null once the object has gone with an earlier destroy
         double due;
         std::uint64_t order;
     };

@@ -23,6 +23,7 @@ void Transform::markStale() {
     if (stale_) return;
     stale_ = true;
     ++changeMark_;
+    if (watcher_) watcher_->transformMoved(*this);
     for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i)->transform().markStale();
 }
 

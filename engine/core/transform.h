@@ -8,8 +8,20 @@
 namespace eng {
 
 class Object;
+class Transform;
 
 enum class Space { Self, World };
+
+/// Hears when a transform's world placement goes stale: it, a parent or its parent link changed. A
+/// transform changed again before anyone read it is not reported again, so a watcher that wants every
+/// change reads the placement once it has been told.
+class TransformWatcher {
+public:
+    virtual void transformMoved(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 /// Placement of an object: local position, rotation and scale relative to its parent, and the world
 /// placement derived from them. Every object has exactly one.
@@ -67,6 +79,8 @@ public:
     std::uint64_t changeMark() const { return changeMark_; }
     /// The object has a new parent: the world placement of its subtree is stale.
     void parentChanged() { markStale(); }
+    /// The one watcher told of this transform's moves (physics, for bodies it does not step anyway), or null.
+    void setWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
 
 private:
     /// Marks this transform and its subtree stale. A stale transform's subtree is already stale, so
@@ -76,6 +90,7 @@ private:
     void refresh() const;
 
     Object* owner_;
+    TransformWatcher* watcher_ = nullptr;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();

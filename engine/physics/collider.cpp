@@ -56,6 +56,11 @@ void Collider::setFriction(float friction) {
     shapeChanged();
 }
 
+void Collider::shapeChanged() {
+    shapeChanged_ = true;
+    if (PhysicsWorld* world = runtime().services().find<PhysicsWorld>()) world->shapeChanged(*this);
+}
+
 RigidBody* Collider::attachedRigidBody() const { return object().getComponent<RigidBody>(); }
 
 void Collider::onEnable() { PhysicsWorld::of(runtime()).add(*this); }

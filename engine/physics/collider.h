@@ -36,7 +36,7 @@ protected:
     void onEnable() override;
     void onDisable() override;
     /// Subclasses call this when their size changes; the shape is rebuilt before the next step.
-    void shapeChanged() { shapeChanged_ = true; }
+    void shapeChanged();
 
 private:
     friend class PhysicsBody;

@@ -35,6 +35,12 @@ public:
 
     Object& object() const { return *object_; }
     std::uint64_t id() const { return id_; }
+    /// Where the world keeps the record in its list of records.
+    std::size_t slot() const { return slot_; }
+    void setSlot(std::size_t slot) { slot_ = slot; }
+    /// Whether the world has the record on its list for the next step.
+    bool touched() const { return touched_; }
+    void setTouched(bool touched) { touched_ = touched; }
     bool isTrigger() const { return trigger_ != nullptr; }
     /// The trigger collider, for a trigger record.
     Collider* trigger() const { return trigger_; }
@@ -78,6 +84,8 @@ private:
     Object* object_;
     Collider* trigger_;
     std::uint64_t id_;
+    std::size_t slot_ = 0;
+    bool touched_ = false;
     RigidBody* rigidBody_ = nullptr;
     std::vector<Collider*> colliders_;  // solid ones, in the order they were enabled
 

@@ -3,6 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -56,7 +58,11 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
 
 PhysicsWorld::~PhysicsWorld() {
     stepConnection_.disconnect();
-    for (auto& body : bodies_) body->removeFrom(*world_);
+    for (auto& body : bodies_) {
+        if (!body) continue;
+        body->removeFrom(*world_);
+        body->object().transform().setWatcher(nullptr);
+    }
 }
 
 PhysicsWorld& PhysicsWorld::of(Runtime& runtime) {
@@ -68,7 +74,11 @@ void PhysicsWorld::setGravity(Vec3 unitsPerSecondSquared) {
     gravity_ = unitsPerSecondSquared;
     world_->setGravity(bullet::toBt(gravity_));
     // Bullet hands the new gravity to awake bodies only; rebuilding gives it to sleeping ones too.
-    for (auto& body : bodies_) body->markDirty();
+    for (auto& body : bodies_) {
+        if (!body) continue;
+        body->markDirty();
+        touch(*body);
+    }
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
@@ -87,14 +97,34 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 
 void PhysicsWorld::step(float seconds) {
     beforeStep.emit(seconds);
-    // By index: nothing below adds records, but the list must not be walked by iterators Bullet could outlive.
-    for (std::size_t i = 0; i < bodies_.size(); ++i)
-        if (bodies_[i]->syncIn(*world_)) ++transformReads_;
+    // Nothing from here to the contact callbacks adds or removes records.
+    closeVacantSlots();
+    // In the order the records were made, as if every one were walked: that is the order Bullet is
+    // handed rebuilt bodies and moved boxes in, so a skipped record changes nothing.
+    std::sort(touched_.begin(), touched_.end());
+    syncing_.clear();
+    std::set_union(moving_.begin(), moving_.end(), touched_.begin(), touched_.end(), std::back_inserter(syncing_));
+    touched_.clear();
+    moving_.clear();
+    for (std::size_t slot : syncing_) {
+        PhysicsBody& body = *bodies_[slot];
+        body.setTouched(false);
+        if (body.syncIn(*world_)) ++transformReads_;
+        watch(body);
+        if (body.rigidBody()) moving_.push_back(slot);
+    }
     // One step of exactly `seconds`: the fixed stepping is the runtime's, not Bullet's.
     world_->stepSimulation(seconds, 0, seconds);
-    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->syncOut();
+    for (std::size_t slot : moving_) bodies_[slot]->syncOut();
     events_.collect(*dispatcher_);
     events_.deliver();
+}
+
+std::vector<const Object*> PhysicsWorld::stepOrder() const {
+    std::vector<const Object*> order;
+    for (const auto& body : bodies_)
+        if (body) order.push_back(&body->object());
+    return order;
 }
 
 void PhysicsWorld::add(RigidBody& body) {
@@ -105,6 +135,7 @@ void PhysicsWorld::add(RigidBody& body) {
         return;
     }
     record.setRigidBody(&body);
+    touch(record);
     retagTriggers(body.object(), &body);
 }
 
@@ -112,6 +143,7 @@ void PhysicsWorld::remove(RigidBody& body) {
     auto it = solids_.find(&body.object());
     if (it == solids_.end() || it->second->rigidBody() != &body) return;
     it->second->setRigidBody(nullptr);
+    touch(*it->second);
     retagTriggers(body.object(), nullptr);
     dropIfEmpty(*it->second);
 }
@@ -119,49 +151,118 @@ void PhysicsWorld::remove(RigidBody& body) {
 void PhysicsWorld::add(Collider& collider) {
     Object& object = collider.object();
     if (!collider.isTrigger()) {
-        solidRecord(object).addCollider(collider);
+        PhysicsBody& record = solidRecord(object);
+        record.addCollider(collider);
+        touch(record);
         return;
     }
     auto record = std::make_unique<PhysicsBody>(object, &collider, ++lastBodyId_);
     auto solid = solids_.find(&object);
     if (solid != solids_.end()) record->setRigidBody(solid->second->rigidBody());
     triggers_[&collider] = record.get();
-    bodies_.push_back(std::move(record));
+    triggersOf_.emplace(&object, record.get());
+    keep(std::move(record));
 }
 
 void PhysicsWorld::remove(Collider& collider) {
     if (auto it = triggers_.find(&collider); it != triggers_.end()) {
         PhysicsBody* record = it->second;
         triggers_.erase(it);
-        record->removeFrom(*world_);
-        std::erase_if(bodies_, [record](const auto& b) { return b.get() == record; });
+        auto [first, last] = triggersOf_.equal_range(&collider.object());
+        triggersOf_.erase(std::find_if(first, last, [record](const auto& entry) { return entry.second == record; }));
+        discard(*record);
         return;
     }
     if (auto it = solids_.find(&collider.object()); it != solids_.end()) {
         it->second->removeCollider(collider);
+        touch(*it->second);
         dropIfEmpty(*it->second);
+    }
+}
+
+void PhysicsWorld::shapeChanged(Collider& collider) {
+    if (auto it = triggers_.find(&collider); it != triggers_.end()) {
+        touch(*it->second);
+    } else if (auto solid = solids_.find(&collider.object()); solid != solids_.end()) {
+        touch(*solid->second);
     }
 }
 
 PhysicsBody& PhysicsWorld::solidRecord(Object& object) {
     auto [it, inserted] = solids_.try_emplace(&object, nullptr);
     if (inserted) {
-        bodies_.push_back(std::make_unique<PhysicsBody>(object, nullptr, ++lastBodyId_));
-        it->second = bodies_.back().get();
+        auto record = std::make_unique<PhysicsBody>(object, nullptr, ++lastBodyId_);
+        it->second = record.get();
+        keep(std::move(record));
     }
     return *it->second;
 }
 
+void PhysicsWorld::keep(std::unique_ptr<PhysicsBody> record) {
+    record->setSlot(bodies_.size());
+    bodies_.push_back(std::move(record));
+    touch(*bodies_.back());
+}
+
 void PhysicsWorld::dropIfEmpty(PhysicsBody& record) {
     if (!record.empty()) return;
-    record.removeFrom(*world_);
     solids_.erase(&record.object());
-    std::erase_if(bodies_, [&record](const auto& b) { return b.get() == &record; });
+    discard(record);
+}
+
+void PhysicsWorld::discard(PhysicsBody& record) {
+    record.removeFrom(*world_);
+    Object& object = record.object();
+    bodies_[record.slot()].reset();
+    ++vacantSlots_;
+    if (!solids_.contains(&object) && !triggersOf_.contains(&object)) object.transform().setWatcher(nullptr);
+}
+
+void PhysicsWorld::closeVacantSlots() {
+    if (vacantSlots_ == 0) return;
+    constexpr std::size_t kGone = SIZE_MAX;
+    std::vector<std::size_t> newSlots(bodies_.size(), kGone);
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < bodies_.size(); ++slot) {
+        if (!bodies_[slot]) continue;
+        newSlots[slot] = kept;
+        bodies_[slot]->setSlot(kept);
+        bodies_[kept++] = std::move(bodies_[slot]);
+    }
+    bodies_.resize(kept);
+    vacantSlots_ = 0;
+    for (std::vector<std::size_t>* slots : {&touched_, &moving_}) {
+        std::size_t still = 0;
+        for (std::size_t slot : *slots)
+            if (newSlots[slot] != kGone) (*slots)[still++] = newSlots[slot];
+        slots->resize(still);
+    }
+}
+
+void PhysicsWorld::touch(PhysicsBody& record) {
+    if (record.touched()) return;
+    record.setTouched(true);
+    touched_.push_back(record.slot());
+}
+
+void PhysicsWorld::transformMoved(Transform& transform) {
+    const Object& object = transform.object();
+    if (auto solid = solids_.find(&object); solid != solids_.end()) touch(*solid->second);
+    auto [first, last] = triggersOf_.equal_range(&object);
+    for (auto it = first; it != last; ++it) touch(*it->second);
+}
+
+void PhysicsWorld::watch(PhysicsBody& record) {
+    // All records of an object share its rigid body (or its lack of one), so they agree on this.
+    record.object().transform().setWatcher(record.rigidBody() ? nullptr : this);
 }
 
 void PhysicsWorld::retagTriggers(Object& object, RigidBody* body) {
-    for (auto& [collider, record] : triggers_)
-        if (&record->object() == &object) record->setRigidBody(body);
+    auto [first, last] = triggersOf_.equal_range(&object);
+    for (auto it = first; it != last; ++it) {
+        it->second->setRigidBody(body);
+        touch(*it->second);
+    }
 }
 
 }  // namespace eng

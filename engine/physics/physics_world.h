@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/signal.h"
+#include "engine/core/transform.h"
 #include "engine/math/vec3.h"
 #include "engine/physics/collision_filter.h"
 #include "engine/physics/physics_events.h"
@@ -41,7 +42,11 @@ struct RaycastHit {
 /// Each fixed step of the runtime (0.02 s of game time; none while the time scale is 0) runs, in order:
 /// `beforeStep` (controllers that drive bodies), game-code changes handed to Bullet, the simulation,
 /// dynamic bodies written back to their transforms, then the contact callbacks of that step.
-class PhysicsWorld {
+///
+/// A step brings to Bullet only the records that can have changed: every body with a rigid body, and
+/// the static ones that were made, changed shape or were moved by game code since the last step (their
+/// transforms tell the world). The standing city costs nothing per step.
+class PhysicsWorld : private TransformWatcher {
 public:
     /// Gravity the world starts with, world units per second squared.
     static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
@@ -70,7 +75,10 @@ public:
     /// One fixed step of `seconds`; the runtime calls it, benchmarks may call it directly.
     void step(float seconds);
     /// Records being simulated (solid objects and trigger colliders).
-    std::size_t bodyCount() const { return bodies_.size(); }
+    std::size_t bodyCount() const { return bodies_.size() - vacantSlots_; }
+    /// The object of each record, in the order a step brings them to Bullet: the order they were made,
+    /// whatever was removed in between.
+    std::vector<const Object*> stepOrder() const;
     /// Bodies whose transform was read into Bullet before a step, summed over the steps so far: only
     /// those that moved (or were rebuilt) since their last sync are.
     std::uint64_t transformReads() const { return transformReads_; }
@@ -83,9 +91,21 @@ private:
     void remove(RigidBody& body);
     void add(Collider& collider);
     void remove(Collider& collider);
+    /// A collider changed shape: its record is rebuilt at the next step.
+    void shapeChanged(Collider& collider);
 
     PhysicsBody& solidRecord(Object& object);
+    void keep(std::unique_ptr<PhysicsBody> record);
     void dropIfEmpty(PhysicsBody& record);
+    /// Takes the record out of Bullet and frees it, leaving its slot vacant until `closeVacantSlots`.
+    void discard(PhysicsBody& record);
+    /// Closes the slots of discarded records, keeping the order of the rest (and of the lists of slots).
+    void closeVacantSlots();
+    /// Puts the record on the list for the next step.
+    void touch(PhysicsBody& record);
+    void transformMoved(Transform& transform) override;
+    /// Static records are not stepped: their object's transform tells the world when it moves.
+    void watch(PhysicsBody& record);
     /// Trigger records of `object` learn whether it has a rigid body (that decides what they meet).
     void retagTriggers(Object& object, RigidBody* body);
 
@@ -99,9 +119,16 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     PhysicsEvents events_;
 
-    std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // in the order they were made
+    // In the order they were made, which is the order Bullet is handed them in. A record leaves its slot
+    // null when it goes, so removing many at once is not quadratic; the gaps are closed at the next step.
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::size_t vacantSlots_ = 0;
+    std::vector<std::size_t> touched_;  // slots of records changed since the last step, in no order
+    std::vector<std::size_t> moving_;   // slots of records with a rigid body, ascending: stepped every step
+    std::vector<std::size_t> syncing_;  // the step's union of the two
     std::unordered_map<const Object*, PhysicsBody*> solids_;
     std::unordered_map<const Collider*, PhysicsBody*> triggers_;
+    std::unordered_multimap<const Object*, PhysicsBody*> triggersOf_;  // by the object they are on
     std::uint64_t lastBodyId_ = 0;
     std::uint64_t transformReads_ = 0;
     Connection stepConnection_;

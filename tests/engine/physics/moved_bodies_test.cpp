@@ -62,6 +62,22 @@ TEST_F(MovedBodies, StandingBodiesAreNotReadAgain) {
     EXPECT_EQ(readsOfOneStep(), 0u) << "reading a transform is not moving it";
 }
 
+TEST_F(MovedBodies, AStaticBodyThatWasKinematicForAWhileIsStillSeenToMove) {
+    auto* body = target->addComponent<RigidBody>();
+    body->setIsKinematic(true);
+    step();
+    target->transform().setPosition({10, 0, 0});
+    step();
+    EXPECT_EQ(below(10, 0), target) << "a kinematic body follows its transform";
+    body->setEnabled(false);
+    step();
+    EXPECT_EQ(readsOfOneStep(), 0u) << "static again, and standing";
+    mount->transform().setPosition({-20, 0, -8});
+    EXPECT_EQ(readsOfOneStep(), 1u);
+    EXPECT_EQ(below(-10, 0), target);
+    EXPECT_EQ(below(10, 0), nullptr);
+}
+
 struct MoveCase {
     std::string name;
     std::function<void(Object& target, Object& mount, Object& other)> move;

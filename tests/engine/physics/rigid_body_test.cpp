@@ -28,6 +28,15 @@ TEST_F(RigidBodyTest, FreeFallFollowsGravityStepByStep) {
     EXPECT_NEAR(b->transform().position().y, 100 - 9.81f * 0.0004f * 1275, 1e-2f);
 }
 
+TEST_F(RigidBodyTest, NewGravityReachesABallAsleepOnTheGround) {
+    ground();
+    Object* b = ball("ball", {0, 0.5f, 0});
+    run(4);  // long enough for Bullet to put it to sleep
+    PhysicsWorld::of(runtime).setGravity({0, 9.81f, 0});
+    run(0.5f);
+    EXPECT_GT(b->transform().position().y, 1.0f) << "it falls upwards";
+}
+
 TEST_F(RigidBodyTest, GravityOffKeepsABodyInPlace) {
     Object* b = ball("ball", {1, 5, 2});
     b->getComponent<RigidBody>()->setUseGravity(false);
