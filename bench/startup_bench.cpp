@@ -61,7 +61,7 @@ enum class Start { FirstScene, Level };
 
 /// One headless run of `quit` only; the level start goes straight into the third level.
 std::vector<std::string> gameRun(Start start, const fs::path& script, const fs::path& data) {
-    std::vector<std::string> args = {VORN17_GAME_BINARY, "--headless",  "--script",
+    std::vector<std::string> args = {VORN17_GAME_BINARY, "--headless", "--script",
                                      script.string(),    "--data-dir", data.string()};
     if (start == Start::Level) args.insert(args.end(), {"--start", "Vorn_GamePlay", "--level", "2"});
     return args;

@@ -7,3 +7,6 @@ file(RELATIVE_PATH VORN17_ASSETS_FROM_BINARY "${CMAKE_INSTALL_FULL_BINDIR}" "${V
 # The generator scripts stay behind: they make the assets, the game never reads them.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorn17
   PATTERN "*.py" EXCLUDE)
+# The window front end's module (app/CMakeLists.txt), found the same way from the binary.
+set(VORN17_FRONT_END_DIR "${CMAKE_INSTALL_LIBDIR}/vorn17")
+file(RELATIVE_PATH VORN17_FRONT_END_FROM_BINARY "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}/vorn17")
