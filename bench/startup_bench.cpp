@@ -1,7 +1,8 @@
 // Process start to the end of the first frame of a headless run whose script is only `quit`, in a fresh
 // data folder each time, beside its floors in the same run: a process that builds a Bullet world of the
 // gameplay scene's size and steps it once (`ratio` is the game over it), and a process that does nothing.
-// The game, the floors and their data folders are made and removed outside the timing.
+// The data folders are made and removed outside the timing, in TMPDIR, whose disk decides what the
+// store's first-run syncs cost.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

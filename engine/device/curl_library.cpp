@@ -39,19 +39,16 @@ Loaded load() {
     CurlLibrary& l = loaded.library;
     std::string& e = loaded.error;
     decltype(&curl_global_init) globalInit = nullptr;
-    const bool bound = bind(handle, "curl_global_init", globalInit, e) &&
-                       bind(handle, "curl_easy_init", l.easyInit, e) &&
-                       bind(handle, "curl_easy_setopt", l.easySetopt, e) &&
-                       bind(handle, "curl_easy_getinfo", l.easyGetinfo, e) &&
-                       bind(handle, "curl_easy_cleanup", l.easyCleanup, e) &&
-                       bind(handle, "curl_easy_strerror", l.easyStrerror, e) &&
-                       bind(handle, "curl_multi_init", l.multiInit, e) &&
-                       bind(handle, "curl_multi_add_handle", l.multiAddHandle, e) &&
-                       bind(handle, "curl_multi_remove_handle", l.multiRemoveHandle, e) &&
-                       bind(handle, "curl_multi_perform", l.multiPerform, e) &&
-                       bind(handle, "curl_multi_info_read", l.multiInfoRead, e) &&
-                       bind(handle, "curl_multi_strerror", l.multiStrerror, e) &&
-                       bind(handle, "curl_multi_cleanup", l.multiCleanup, e);
+    const bool bound =
+        bind(handle, "curl_global_init", globalInit, e) && bind(handle, "curl_easy_init", l.easyInit, e) &&
+        bind(handle, "curl_easy_setopt", l.easySetopt, e) && bind(handle, "curl_easy_getinfo", l.easyGetinfo, e) &&
+        bind(handle, "curl_easy_cleanup", l.easyCleanup, e) && bind(handle, "curl_easy_strerror", l.easyStrerror, e) &&
+        bind(handle, "curl_multi_init", l.multiInit, e) && bind(handle, "curl_multi_add_handle", l.multiAddHandle, e) &&
+        bind(handle, "curl_multi_remove_handle", l.multiRemoveHandle, e) &&
+        bind(handle, "curl_multi_perform", l.multiPerform, e) &&
+        bind(handle, "curl_multi_info_read", l.multiInfoRead, e) &&
+        bind(handle, "curl_multi_strerror", l.multiStrerror, e) &&
+        bind(handle, "curl_multi_cleanup", l.multiCleanup, e);
     // libcurl wants this once per process before any handle.
     if (bound && globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) e = "libcurl failed to initialise";
     return loaded;

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 const std::string kGame = VORN17_GAME;
 // What only the window front end, or a web request, needs.
-const std::vector<std::string> kDrawingAndWebLibraries = {"vorn17-window", "libSDL2", "libepoxy", "libGL",
-                                                          "libasound",     "libpulse", "libX11",  "libcurl"};
+const std::vector<std::string> kDrawingAndWebLibraries = {"vorn17-window", "libSDL2",  "libepoxy", "libGL",
+                                                          "libasound",     "libpulse", "libX11",   "libcurl"};
 
 struct GameRun {
     test::Finished finished;
