@@ -35,6 +35,8 @@ std::string unsupported(std::string_view url, const std::string& scheme) {
 
 // One web request in flight: its curl handle and the answer gathered so far.
 struct Requests::Transfer {
+    explicit Transfer(const CurlLibrary& library) : curl(library) {}
+
     const CurlLibrary& curl;
     WebRequest* request = nullptr;
     CURL* easy = nullptr;

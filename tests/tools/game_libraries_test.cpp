@@ -26,11 +26,11 @@ struct GameRun {
     std::vector<std::string> loaded;  // every object the dynamic loader mapped, as it named them
 };
 
-// `script` on a headless run of the built game in a fresh data folder, under the loader's own report
-// of the files it maps (LD_DEBUG=files, on standard error).
-GameRun play(const std::string& script, const fs::path& data) {
+// `script` on a headless run of the game (the built one unless told) in a fresh data folder, under the
+// loader's own report of the files it maps (LD_DEBUG=files, on standard error).
+GameRun play(const std::string& script, const fs::path& data, const std::string& game = kGame) {
     GameRun run;
-    run.finished = test::runTool(kGame, {"--headless", "--script", "-", "--data-dir", data.string()},
+    run.finished = test::runTool(game, {"--headless", "--script", "-", "--data-dir", data.string()},
                                  {"LD_DEBUG=files", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, script);
     std::istringstream err(run.finished.err);
     for (std::string line; std::getline(err, line);) {
@@ -78,6 +78,27 @@ TEST(GameLibraries, AShotOpensTheWindowModuleAndDrawsTheFrame) {
     EXPECT_TRUE(loadedAny(run, "vorn17-window.so"));
     EXPECT_TRUE(loadedAny(run, "libSDL2"));
     EXPECT_EQ(pngSize(picture), std::make_pair(std::uint32_t{1280}, std::uint32_t{720}));
+}
+
+TEST(GameLibraries, AProgramWithoutItsWindowModulePlaysHeadlessAndSaysWhereItLookedForTheWindow) {
+    test::TempDir folder;
+    const fs::path alone = folder.path() / "bin" / "vorn17";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(kGame, alone);
+
+    const GameRun shot = play("frames 2\nshot " + (folder.path() / "frame.png").string() + "\nquit\n",
+                              folder.path() / "store", alone.string());
+    EXPECT_EQ(shot.finished.exitCode, 2) << "a shot with no renderer is a script error";
+    EXPECT_NE(shot.finished.out.find("no renderer for screenshots: the window module vorn17-window.so is not "
+                                     "installed beside " +
+                                     alone.string()),
+              std::string::npos)
+        << shot.finished.out;
+    EXPECT_FALSE(fs::exists(folder.path() / "frame.png"));
+
+    const test::Finished window = test::runTool(alone.string(), {"--data-dir", (folder.path() / "store").string()});
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_NE(window.err.find("vorn17: cannot open the window: the window module"), std::string::npos) << window.err;
 }
 
 }  // namespace
