@@ -1,18 +1,20 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
+#include <string>
 
-#include "app/desktop/desktop_app.h"
 #include "app/driver/headless_run.h"
 #include "app/session/command_line.h"
+#include "app/session/front_end_module.h"
 #include "app/session/game_hooks.h"
 #include "app/session/game_session.h"
 #include "engine/core/runtime.h"
 
 namespace {
 
-// The game in a window, on the start scene, with the window's own settings file.
+// The game in a window, on the start scene, with the window's own settings file. The window front end
+// is a module opened only here and on a headless run's first `shot`, so a headless run that draws
+// nothing maps none of SDL, OpenGL or the sound libraries.
 int runWindow(app::CommandLine& line) {
     std::unique_ptr<eng::Runtime> runtime = app::makeGameRuntime(line);
     const eng::Connection toStderr = runtime->log().addSink(eng::Log::stderrSink());
@@ -22,16 +24,13 @@ int runWindow(app::CommandLine& line) {
         return 2;
     }
     if (line.level) app::gameHooks().setLevel(*line.level);
-    eng::Paths& paths = runtime->device().paths();
-    try {
-        app::DesktopApp window(*runtime,
-                               app::DesktopSettings::load(paths.persistent(), paths.packaged(), runtime->log()));
-        return window.run(*start);
-    } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "vorn17: cannot open the window: %s (--headless --script FILE plays without one)\n",
-                     e.what());
+    std::string error;
+    const app::FrontEnd* frontEnd = app::loadFrontEnd(error);
+    if (frontEnd == nullptr) {
+        std::fprintf(stderr, "vorn17: cannot open the window: %s\n", error.c_str());
         return 1;
     }
+    return frontEnd->runWindow(*runtime, *start);
 }
 
 }  // namespace
@@ -40,5 +39,6 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     std::optional<app::CommandLine> line = app::parseCommandLine(argc, argv, exitCode);
     if (!line) return exitCode;
-    return line->headless ? app::runHeadless(*line, {std::cin, std::cout, std::cerr}) : runWindow(*line);
+    return line->headless ? app::runHeadless(*line, {std::cin, std::cout, std::cerr}, app::moduleShooterMaker())
+                          : runWindow(*line);
 }

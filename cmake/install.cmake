@@ -24,3 +24,7 @@ install(CODE "
   set(VORN17_ENTRY_WORK [[${PROJECT_BINARY_DIR}/desktop_entry]])
   include([[${PROJECT_SOURCE_DIR}/cmake/desktop_entry.cmake]])
 ")
+
+# The window front end's module (app/CMakeLists.txt), found the same way from the binary.
+set(VORN17_FRONT_END_DIR "${CMAKE_INSTALL_LIBDIR}/vorn17")
+file(RELATIVE_PATH VORN17_FRONT_END_FROM_BINARY "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}/vorn17")

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session/front_end.h"
 #include "engine/device/log.h"
 
 namespace eng {
@@ -21,18 +22,18 @@ class OffscreenTarget;
 /// Renders the running scene of a runtime to a PNG at the reference size (1280 x 720), with no window
 /// shown: the headless driver's `shot FILE`. The hidden window, context and renderer are made on the
 /// first shot and kept for the next ones.
-class Screenshooter {
+class Screenshooter : public FrameShooter {
 public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
     explicit Screenshooter(eng::Runtime& runtime);
-    ~Screenshooter();
+    ~Screenshooter() override;
     Screenshooter(const Screenshooter&) = delete;
     Screenshooter& operator=(const Screenshooter&) = delete;
 
     /// Draws the current frame and writes it to `file`; returns why it could not, or nothing.
-    std::optional<std::string> shoot(const std::filesystem::path& file);
+    std::optional<std::string> shoot(const std::filesystem::path& file) override;
     /// Draws the current frame and returns its pixels (RGBA, bottom row first), or nothing when no
     /// renderer can be had (`error` says why).
     std::optional<std::vector<std::uint8_t>> capture(std::string& error);

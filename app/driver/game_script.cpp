@@ -8,10 +8,11 @@
 
 namespace app {
 
-int runGameScript(CommandLine& line, const Script& script, std::ostream& traceOut) {
+int runGameScript(CommandLine& line, const Script& script, std::ostream& traceOut, ShooterMaker makeShooter) {
     std::unique_ptr<eng::Runtime> runtime = makeGameRuntime(line);
     Trace trace(traceOut, runtime->clock());
-    HeadlessDriver driver(*runtime, trace, {line.start, line.level, line.maxSeconds}, gameHooks());
+    HeadlessDriver driver(*runtime, trace, {line.start, line.level, line.maxSeconds, std::move(makeShooter)},
+                          gameHooks());
     return driver.run(script);
 }
 

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <thread>
 
-#include "app/desktop/screenshooter.h"
 #include "app/driver/aim_with_lead.h"
 #include "app/driver/scene_input.h"
 #include "app/driver/state_dump.h"
@@ -326,7 +325,8 @@ HeadlessDriver::Result HeadlessDriver::dump(const std::string& name) {
 }
 
 HeadlessDriver::Result HeadlessDriver::shot(const std::string& file) {
-    if (!shooter_) shooter_ = std::make_unique<Screenshooter>(runtime_);
+    if (!shooter_ && !options_.makeShooter) return scriptError("shot: this program has no renderer for screenshots");
+    if (!shooter_) shooter_ = options_.makeShooter(runtime_);
     if (std::optional<std::string> why = shooter_->shoot(file)) return scriptError("shot: " + *why);
     trace_.write("shot", {{"file", file}});
     return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "app/driver/script.h"
 #include "app/driver/trace.h"
+#include "app/session/front_end.h"
 #include "app/session/game_hooks.h"
 #include "engine/base/signal.h"
 
@@ -18,12 +19,11 @@ class Object;
 
 namespace app {
 
-class Screenshooter;
-
 struct DriverOptions {
     std::string start = "0";   // build index or scene name
     std::optional<int> level;  // set before the first scene loads
     double maxSeconds = 3600;  // bound on simulated (unscaled) time
+    ShooterMaker makeShooter;  // for `shot`; without one, a shot is a script error
 };
 
 /// Plays a script against the real scenes of a runtime, with no window, and writes the trace.
@@ -82,7 +82,7 @@ private:
     GameHooks hooks_;
     bool quitRequested_ = false;
     std::vector<eng::Connection> connections_;  // the trace's observers, off when the driver goes
-    std::unique_ptr<Screenshooter> shooter_;    // made on the first `shot`
+    std::unique_ptr<FrameShooter> shooter_;     // made on the first `shot`
 };
 
 }  // namespace app

@@ -35,7 +35,7 @@ std::optional<Script> readScript(const std::string& name, std::istream& standard
 
 }  // namespace
 
-int runHeadless(CommandLine& line, StandardStreams streams) {
+int runHeadless(CommandLine& line, StandardStreams streams, ShooterMaker makeShooter) {
     const std::optional<Script> script = readScript(line.script, streams.in, streams.errors);
     if (!script) return HeadlessDriver::kFailure;
 
@@ -48,7 +48,7 @@ int runHeadless(CommandLine& line, StandardStreams streams) {
         }
     }
     std::ostream& trace = line.trace.empty() ? streams.out : traceFile;
-    const int code = runGameScript(line, *script, trace);
+    const int code = runGameScript(line, *script, trace, std::move(makeShooter));
 
     // Every record is flushed as it is written, so a failed write (a full disk) shows in the stream's
     // state; a file's close is its last chance to fail.

@@ -1,11 +1,10 @@
 #include "engine/device/requests.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 
 #include "engine/base/check.h"
 #include "engine/base/whole_file.h"
+#include "engine/device/curl_library.h"
 #include "engine/device/log.h"
 #include "engine/device/url.h"
 
@@ -16,12 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 CURLM* multiOf(void* handle) { return static_cast<CURLM*>(handle); }
-
-void initCurlOnce() {
-    // libcurl wants this once per process before any handle; a function-local static does it once.
-    static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    check(ok, "libcurl failed to initialise: is the library installed correctly?");
-}
 
 std::string formatDuration(std::chrono::milliseconds d) {
     const auto ms = d.count();
@@ -42,13 +35,16 @@ std::string unsupported(std::string_view url, const std::string& scheme) {
 
 // One web request in flight: its curl handle and the answer gathered so far.
 struct Requests::Transfer {
+    explicit Transfer(const CurlLibrary& library) : curl(library) {}
+
+    const CurlLibrary& curl;
     WebRequest* request = nullptr;
     CURL* easy = nullptr;
     std::string body;
     RequestLimits limits;  // as they were when the request was made
     bool overSize = false;
 
-    ~Transfer() { curl_easy_cleanup(easy); }
+    ~Transfer() { curl.easyCleanup(easy); }
 
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
@@ -62,11 +58,8 @@ struct Requests::Transfer {
     }
 };
 
-Requests::Requests(fs::path packagedDir, RequestLimits limits) : packagedDir_(std::move(packagedDir)), limits_(limits) {
-    initCurlOnce();
-    multi_ = curl_multi_init();
-    check(multi_ != nullptr, "curl_multi_init failed: out of memory?");
-}
+Requests::Requests(fs::path packagedDir, RequestLimits limits)
+    : packagedDir_(std::move(packagedDir)), limits_(limits) {}
 
 Requests::~Requests() {
     // Requests still held by someone end with an error instead of pointing at a dead owner.
@@ -76,11 +69,11 @@ Requests::~Requests() {
     };
     for (Queued& q : queued_) cancel(*q.request);
     for (const auto& t : transfers_) {
-        curl_multi_remove_handle(multiOf(multi_), t->easy);
+        curl_->multiRemoveHandle(multiOf(multi_), t->easy);
         cancel(*t->request);
     }
     transfers_.clear();
-    curl_multi_cleanup(multiOf(multi_));
+    if (multi_ != nullptr) curl_->multiCleanup(multiOf(multi_));
 }
 
 std::size_t Requests::pending() const { return queued_.size() + transfers_.size(); }
@@ -144,33 +137,48 @@ void Requests::queue(Request& request, fs::path path, std::string error) {
     queued_.push_back(Queued{&request, std::move(path), std::move(error), limits_.maxBodyBytes});
 }
 
+bool Requests::openMulti(std::string& error) {
+    if (multi_ != nullptr) return true;
+    std::string why;
+    curl_ = curlLibrary(why);
+    if (curl_ == nullptr) {
+        error = "Cannot start a web request: " + why;
+        return false;
+    }
+    multi_ = curl_->multiInit();
+    check(multi_ != nullptr, "curl_multi_init failed: out of memory?");
+    return true;
+}
+
 bool Requests::startTransfer(WebRequest& request, std::string& error) {
-    auto transfer = std::make_unique<Transfer>();
+    if (!openMulti(error)) return false;
+    auto transfer = std::make_unique<Transfer>(*curl_);
     transfer->request = &request;
-    transfer->easy = curl_easy_init();
+    transfer->easy = curl_->easyInit();
     transfer->limits = limits_;
     CURL* easy = transfer->easy;
     if (easy == nullptr) {
         error = "Cannot start a web request: out of memory";
         return false;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.totalTimeout.count()));
+    const auto setopt = curl_->easySetopt;
+    setopt(easy, CURLOPT_URL, request.url().c_str());
+    setopt(easy, CURLOPT_HTTPGET, 1L);
+    setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTimeout.count()));
+    setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.totalTimeout.count()));
     // A declared length over the cap fails before any byte arrives; the write callback catches the rest.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    const CURLMcode rc = curl_multi_add_handle(multiOf(multi_), easy);
+    setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
+    setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    const CURLMcode rc = curl_->multiAddHandle(multiOf(multi_), easy);
     if (rc != CURLM_OK) {
-        error = std::string("Cannot start a web request: ") + curl_multi_strerror(rc);
+        error = std::string("Cannot start a web request: ") + curl_->multiStrerror(rc);
         return false;
     }
     transfers_.push_back(std::move(transfer));
@@ -182,7 +190,7 @@ void Requests::forget(Request& request) {
     const auto it =
         std::find_if(transfers_.begin(), transfers_.end(), [&](const auto& t) { return t->request == &request; });
     if (it == transfers_.end()) return;
-    curl_multi_remove_handle(multiOf(multi_), (*it)->easy);
+    curl_->multiRemoveHandle(multiOf(multi_), (*it)->easy);
     transfers_.erase(it);
 }
 
@@ -195,10 +203,15 @@ void Requests::pump() {
     due.swap(queued_);
     for (Queued& q : due) results.push_back(complete(q));
 
+    if (multi_ != nullptr) pumpTransfers(results);
+    for (const RequestResult& r : results) completed_.emit(r);
+}
+
+void Requests::pumpTransfers(std::vector<RequestResult>& results) {
     int running = 0;
-    curl_multi_perform(multiOf(multi_), &running);
+    curl_->multiPerform(multiOf(multi_), &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multiOf(multi_), &left)) {
+    while (CURLMsg* msg = curl_->multiInfoRead(multiOf(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         // The message dies with its handle: copy what it says first.
         CURL* easy = msg->easy_handle;
@@ -207,11 +220,9 @@ void Requests::pump() {
             std::find_if(transfers_.begin(), transfers_.end(), [&](const auto& t) { return t->easy == easy; });
         check(it != transfers_.end(), "a finished curl handle that no transfer owns");
         results.push_back(complete(**it, code));
-        curl_multi_remove_handle(multiOf(multi_), easy);
+        curl_->multiRemoveHandle(multiOf(multi_), easy);
         transfers_.erase(it);
     }
-
-    for (const RequestResult& r : results) completed_.emit(r);
 }
 
 RequestResult Requests::complete(Queued& q) {
@@ -235,18 +246,18 @@ RequestResult Requests::complete(Transfer& t, int curlCode) {
     WebRequest& request = *t.request;
     request.owner_ = nullptr;
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_->easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     std::string error;
     const auto code = static_cast<CURLcode>(curlCode);
     if (t.overSize || code == CURLE_FILESIZE_EXCEEDED) {
         error = "Response body larger than " + formatBytes(t.limits.maxBodyBytes);
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         curl_off_t connected = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connected);
+        curl_->easyGetinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connected);
         error = connected == 0 ? "Connection timed out after " + formatDuration(t.limits.connectTimeout)
                                : "Request timed out after " + formatDuration(t.limits.totalTimeout);
     } else if (code != CURLE_OK) {
-        error = curl_easy_strerror(code);
+        error = curl_->easyStrerror(code);
     } else if (status >= 400) {
         // The body of an error page is kept: the game only looks at the error, a developer may want more.
         error = "HTTP " + std::to_string(status);

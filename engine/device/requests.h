@@ -13,6 +13,8 @@
 
 namespace eng {
 
+struct CurlLibrary;
+
 /// Bounds on every web request; each one crossed ends the request with an error text.
 struct RequestLimits {
     std::chrono::milliseconds connectTimeout{10'000};
@@ -23,7 +25,8 @@ struct RequestLimits {
 
 /// Makes file and web requests and moves them on once a frame.
 ///
-/// Web requests run on one libcurl multi handle: `pump` calls curl_multi_perform and
+/// Web requests run on one libcurl multi handle, made with the first web request (libcurl is opened
+/// then, see curl_library.h): `pump` calls curl_multi_perform and
 /// curl_multi_info_read only, which never wait, so a slow or silent server costs a frame nothing.
 /// Name lookups run on libcurl's resolver thread. Redirects are followed within HTTP and HTTPS only,
 /// so an answer can never make the game read a local file.
@@ -70,7 +73,9 @@ private:
     struct Transfer;
 
     void queue(Request& request, std::filesystem::path path, std::string error);
+    bool openMulti(std::string& error);
     bool startTransfer(WebRequest& request, std::string& error);
+    void pumpTransfers(std::vector<RequestResult>& results);
     void forget(Request& request);
     std::filesystem::path filePath(std::string_view pathOrUrl, std::string& error) const;
     RequestResult complete(Queued& queued);
@@ -78,7 +83,8 @@ private:
 
     std::filesystem::path packagedDir_;
     RequestLimits limits_;
-    void* multi_ = nullptr;  // CURLM*, kept out of this header so users need no curl headers
+    const CurlLibrary* curl_ = nullptr;  // set with multi_
+    void* multi_ = nullptr;              // CURLM*, kept out of this header so users need no curl headers
     std::vector<Queued> queued_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
     Signal<RequestResult> completed_;

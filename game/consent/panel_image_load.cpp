@@ -12,21 +12,21 @@ namespace game {
 
 namespace {
 
-// The texture made before the picture arrives; decoding gives it the picture's own size.
-constexpr int kPlaceholderSide = 512;
 constexpr float kPixelsPerUnit = 128;
 
 }  // namespace
 
 eng::Routine loadPanelImage(eng::Runtime& runtime, std::string path, eng::Ref<eng::Object> panel,
                             PanelImageLoaded loaded) {
-    auto texture = std::make_shared<eng::Texture>(kPlaceholderSide, kPlaceholderSide);
     const std::unique_ptr<eng::Request> request = runtime.device().requests().get(path);
     co_await eng::until(*request);
     if (!request->succeeded()) {
         logFileNotFound(runtime.log(), request->error());
         co_return;
     }
+    // Made only once there are bytes to decode (which give it the picture's own size): a blank
+    // placeholder made up front would be a megabyte zeroed in the first frame for nothing.
+    auto texture = std::make_shared<eng::Texture>(0, 0);
     if (!texture->loadImage(request->bytes())) {
         logFileNotFound(runtime.log(), path + ": " + texture->lastError());
         co_return;

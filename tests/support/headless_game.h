@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/driver/game_script.h"
 #include "app/session/command_line.h"
@@ -26,13 +27,15 @@ struct ScriptRun {
     std::string trace;  // one JSON record a line
 };
 
-/// `script` played on `line` as `vorn17 --headless` plays it, with no static state carried in or out.
-inline ScriptRun runHeadlessScript(app::CommandLine& line, const std::string& script) {
+/// `script` played on `line` as `vorn17 --headless` plays it, with no static state carried in or out;
+/// its shots are drawn by `makeShooter`'s shooter.
+inline ScriptRun runHeadlessScript(app::CommandLine& line, const std::string& script,
+                                   app::ShooterMaker makeShooter = {}) {
     line.headless = true;
     std::istringstream in(script);
     std::ostringstream trace;
     eng::resetStatics();
-    const int exitCode = app::runGameScript(line, app::parseScript(in), trace);
+    const int exitCode = app::runGameScript(line, app::parseScript(in), trace, std::move(makeShooter));
     eng::resetStatics();
     return {exitCode, trace.str()};
 }

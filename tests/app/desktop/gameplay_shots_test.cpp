@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/desktop/desktop_front_end.h"
 #include "app/driver/headless_driver.h"
 #include "desktop_fixture.h"
 #include "reference_image.h"
@@ -20,7 +21,8 @@ struct GameplayShotsTest : ::testing::Test {
         line.start = "Vorn_GamePlay";
         line.level = level;
         const std::filesystem::path shot = data / "shot.png";
-        const test::ScriptRun run = test::runHeadlessScript(line, script + "shot " + shot.string() + "\n");
+        const test::ScriptRun run =
+            test::runHeadlessScript(line, script + "shot " + shot.string() + "\n", desktopFrontEnd().makeShooter);
         EXPECT_EQ(run.exitCode, HeadlessDriver::kOk) << run.trace;
         return shot;
     }

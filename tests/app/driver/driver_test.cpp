@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/desktop/desktop_front_end.h"
 #include "driver_fixture.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
@@ -235,7 +236,9 @@ TEST_F(HeadlessDriverTest, ScriptErrorsStopTheRunWithTheirLine) {
 TEST_F(HeadlessDriverTest, ShotWritesTheCurrentFrameAsAPictureOfTheCanvasSize) {
     test::useHeadlessSdl();  // no display needed, whatever this machine has
     const std::string file = (data / "frame.png").string();
-    ASSERT_EQ(run("frames 1\nshot " + file + "\nmark after\n"), HeadlessDriver::kOk);
+    DriverOptions options;
+    options.makeShooter = desktopFrontEnd().makeShooter;
+    ASSERT_EQ(run("frames 1\nshot " + file + "\nmark after\n", options), HeadlessDriver::kOk);
     EXPECT_EQ(ofKind("shot").at(0)["file"], file);
     int width = 0, height = 0, channels = 0;
     ASSERT_TRUE(stbi_info(file.c_str(), &width, &height, &channels)) << "a PNG at " << file;
@@ -243,8 +246,11 @@ TEST_F(HeadlessDriverTest, ShotWritesTheCurrentFrameAsAPictureOfTheCanvasSize) {
     EXPECT_EQ(height, 720);
 
     const std::string nowhere = (data / "no" / "such" / "folder" / "frame.png").string();
-    EXPECT_EQ(run("shot " + nowhere + "\n"), HeadlessDriver::kScriptError);
+    EXPECT_EQ(run("shot " + nowhere + "\n", options), HeadlessDriver::kScriptError);
     EXPECT_EQ(records().back()["text"], "shot: cannot write " + nowhere);
+
+    EXPECT_EQ(run("shot " + file + "\n"), HeadlessDriver::kScriptError) << "a driver given no renderer";
+    EXPECT_EQ(records().back()["text"], "shot: this program has no renderer for screenshots");
 }
 
 TEST_F(HeadlessDriverTest, OtherFailuresEndWithExitCodeOne) {
