@@ -13,6 +13,7 @@
 #include "app/desktop/gl_window.h"
 #include "app/desktop/letterbox.h"
 #include "app/desktop/offscreen_target.h"
+#include "app/desktop/window_observer.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -100,7 +101,14 @@ bool DesktopApp::frame(double seconds) {
     if (quit_) return false;
     const std::uint64_t start = SDL_GetPerformanceCounter();
     actions_.update(pointer_.dragsStick());
-    runtime_.stepMeasured(seconds);  // draws through the render hook, after the frame's lateUpdate
+    if (observer_) {
+        observer_->inputApplied();
+        observer_->frameBeginning();
+        runtime_.step();
+        observer_->frameEnded();
+    } else {
+        runtime_.stepMeasured(seconds);  // draws through the render hook, after the frame's lateUpdate
+    }
     audio_->update();
     lastWorkSeconds_ =
         static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -149,7 +157,10 @@ std::optional<eng::Vec2> DesktopApp::toCanvas(float windowX, float windowY) cons
 void DesktopApp::handle(const SDL_Event& event) {
     int width = 0, height = 0;
     switch (event.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            if (observer_ && !quit_) observer_->windowClosed();
+            quit_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 pointer_.cancelAll();
@@ -224,6 +235,13 @@ void DesktopApp::handle(const SDL_Event& event) {
             break;
         default: break;
     }
+    if (observer_) observer_->inputApplied();
+}
+
+void DesktopApp::observe(WindowObserver& observer) {
+    observer_ = &observer;
+    pointer_.setObserver(observer_);
+    actions_.setObserver(observer_);
 }
 
 void DesktopApp::onControllerAxis(SDL_GameController* c) {

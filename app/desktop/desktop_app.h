@@ -25,6 +25,7 @@ namespace app {
 class AudioOutput;
 class FrameRenderer;
 class GlWindow;
+class WindowObserver;
 
 /// The game in a window: the runtime's frames paced to the display, each one drawn, the pointer, keys
 /// and gamepads turned into the touches and controls of the phone game, and its sounds played.
@@ -48,6 +49,11 @@ public:
     bool frame(double seconds);
     /// Hands an SDL event to the window as if it had just arrived.
     void handle(const SDL_Event& event);
+
+    /// Tells `observer` what the input does and when each frame runs, from now on. The game then
+    /// advances by the runtime's fixed step (still paced to the display), so its frames can be played
+    /// again exactly.
+    void observe(WindowObserver& observer);
 
 private:
     void draw();
@@ -78,6 +84,7 @@ private:
     eng::Connection renderConnection_;
     eng::Connection quitConnection_;
     double lastWorkSeconds_ = 0;
+    WindowObserver* observer_ = nullptr;
 };
 
 }  // namespace app

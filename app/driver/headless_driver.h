@@ -19,6 +19,7 @@ class Object;
 namespace app {
 
 class Screenshooter;
+class TraceObservers;
 
 struct DriverOptions {
     std::string start = "0";   // build index or scene name
@@ -81,8 +82,9 @@ private:
     DriverOptions options_;
     GameHooks hooks_;
     bool quitRequested_ = false;
-    std::vector<eng::Connection> connections_;  // the trace's observers, off when the driver goes
-    std::unique_ptr<Screenshooter> shooter_;    // made on the first `shot`
+    std::unique_ptr<TraceObservers> traceObservers_;  // off when the driver goes
+    eng::Connection quitConnection_;
+    std::unique_ptr<Screenshooter> shooter_;  // made on the first `shot`
 };
 
 }  // namespace app
