@@ -155,10 +155,11 @@ std::optional<eng::Vec2> DesktopApp::toCanvas(float windowX, float windowY) cons
 }
 
 void DesktopApp::handle(const SDL_Event& event) {
+    if (quit_) return;  // the game is over: what comes after the close reaches nothing
     int width = 0, height = 0;
     switch (event.type) {
         case SDL_QUIT:
-            if (observer_ && !quit_) observer_->windowClosed();
+            if (observer_) observer_->windowClosed();
             quit_ = true;
             break;
         case SDL_WINDOWEVENT:

@@ -31,11 +31,12 @@ TraceObservers::TraceObservers(eng::Runtime& runtime, Trace& trace, LineFilter k
     }));
 
     eng::Device& device = runtime.device();
-    connections_.push_back(device.prefs().writes().connect([&trace](const std::string& key, const eng::PrefValue& value) {
-        TraceFields fields = {{"key", key}};
-        putPrefValue(fields, value);
-        trace.write("pref", fields);
-    }));
+    connections_.push_back(
+        device.prefs().writes().connect([&trace](const std::string& key, const eng::PrefValue& value) {
+            TraceFields fields = {{"key", key}};
+            putPrefValue(fields, value);
+            trace.write("pref", fields);
+        }));
     connections_.push_back(device.requests().completed().connect([&trace](const eng::RequestResult& result) {
         TraceFields fields = {{"url", result.url}};
         if (result.error.empty()) {
@@ -48,12 +49,13 @@ TraceObservers::TraceObservers(eng::Runtime& runtime, Trace& trace, LineFilter k
     connections_.push_back(device.links().opened().connect([&trace](const std::string& url) {
         trace.write("link", {{"url", url}});
     }));
-    connections_.push_back(device.feedbackMailPlugin().instance().sent().connect([&trace](const eng::FeedbackMail& mail) {
-        trace.write("mail", {{"productName", mail.productName},
-                              {"packageName", mail.packageName},
-                              {"emailVersion", mail.emailVersion},
-                              {"emailId", mail.emailId}});
-    }));
+    connections_.push_back(
+        device.feedbackMailPlugin().instance().sent().connect([&trace](const eng::FeedbackMail& mail) {
+            trace.write("mail", {{"productName", mail.productName},
+                                 {"packageName", mail.packageName},
+                                 {"emailVersion", mail.emailVersion},
+                                 {"emailId", mail.emailId}});
+        }));
     connections_.push_back(device.app().quitting().connect([&trace] { trace.write("quit"); }));
 
     if (auto* media = runtime.services().find<eng::MediaEvents>()) {

@@ -43,6 +43,8 @@ std::optional<eng::Vec2> axisHolding(eng::Vec2 axis) {
 }  // namespace
 
 SessionRecorder::SessionRecorder(eng::Runtime& runtime, const ScriptSetup& setup) : runtime_(runtime) {
+    script_.comment(std::string("vorn17 ") + VORN17_VERSION +
+                    ": a session recorded in the window; vorn17 --headless --script FILE plays it again");
     if (setup.seed) script_.setup("seed " + std::to_string(*setup.seed));
     if (setup.fps) script_.setup("fps " + exactText(*setup.fps));
     if (setup.start)

@@ -37,7 +37,8 @@ namespace app {
 /// Warnings go to the game's log as "Desktop: recording: ...", lines the window's trace leaves out.
 class SessionRecorder : public WindowObserver {
 public:
-    /// `setup` holds the start conditions the run was given (`setup` lines of the script).
+    /// `setup` holds the start conditions the run was given (`setup` lines of the script, after a first
+    /// line naming the game's version).
     SessionRecorder(eng::Runtime& runtime, const ScriptSetup& setup);
     ~SessionRecorder() override;
 

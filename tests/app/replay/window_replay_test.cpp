@@ -98,7 +98,8 @@ TEST_F(WindowReplayTest, MenusIntoALevelWithAHeldControlAndTheJoystickPlayAgainH
         window.frames(5);
 
         // The joystick dragged from its centre up, then past its rim to the right, then let go.
-        const SDL_Point stick = test::WindowSession::windowPoint(window.runtime().activeScene()->find("playerjoystick"));
+        const SDL_Point stick =
+            test::WindowSession::windowPoint(window.runtime().activeScene()->find("playerjoystick"));
         window.mouse(SDL_MOUSEBUTTONDOWN, stick);
         for (int step = 1; step <= 6; ++step) {
             window.mouse(SDL_MOUSEMOTION, {stick.x + step, stick.y - 3 * step});

@@ -19,6 +19,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/static_state.h"
+#include "engine/device/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "support/headless_sdl.h"
@@ -38,7 +39,10 @@ public:
         recording_ = std::make_unique<app::WindowRecording>(line);
         runtime_ = app::makeGameRuntime(line);
         recording_->begin(*runtime_);
-        app::DesktopSettings settings = app::DesktopSettings::defaults();
+        eng::Paths& paths = runtime_->device().paths();
+        // The settings file is read as the program reads it; the test then picks the window's size.
+        app::DesktopSettings settings =
+            app::DesktopSettings::load(paths.persistent(), paths.packaged(), runtime_->log());
         settings.width = kWidth;
         settings.height = kHeight;
         settings.frameCap = 0;
