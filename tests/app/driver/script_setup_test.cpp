@@ -15,9 +15,9 @@ namespace {
 // the same run, byte for byte, and not the run it plays without them.
 struct SetupCase {
     const char* name;
-    const char* setup;                                  // the script's setup lines
-    std::function<void(CommandLine&)> asCommandLine;    // the same start conditions as options
-    const char* body;                                   // what the run then does
+    const char* setup;                                // the script's setup lines
+    std::function<void(CommandLine&)> asCommandLine;  // the same start conditions as options
+    const char* body;                                 // what the run then does
 };
 
 class ScriptSetupTest : public ::testing::TestWithParam<SetupCase> {};
@@ -48,21 +48,23 @@ INSTANTIATE_TEST_SUITE_P(
                       line.level = 2;
                   },
                   "wait 3\ndump robot\n"},
-        SetupCase{"StoredSettingsPlatformAndNetwork",
-                  "setup start 1\nsetup pref ConsentAd=1\nsetup pref Coins=250\nsetup platform desktop\nsetup offline\n",
-                  [](CommandLine& line) {
-                      line.start = "1";
-                      line.prefs = {{"ConsentAd", "1"}, {"Coins", "250"}};
-                      line.device.platform = eng::Platform::Desktop;
-                      line.device.offline = true;
-                  },
-                  "frames 30\npref dump\n"},
+        SetupCase{
+            "StoredSettingsPlatformAndNetwork",
+            "setup start 1\nsetup pref ConsentAd=1\nsetup pref Coins=250\nsetup platform desktop\nsetup offline\n",
+            [](CommandLine& line) {
+                line.start = "1";
+                line.prefs = {{"ConsentAd", "1"}, {"Coins", "250"}};
+                line.device.platform = eng::Platform::Desktop;
+                line.device.offline = true;
+            },
+            "frames 30\npref dump\n"},
         SetupCase{"TheFrameRate", "setup fps 30\n", [](CommandLine& line) { line.fps = 30; }, "frames 3\nmark now\n"}),
     test::caseNames(&SetupCase::name));
 
 TEST(ScriptSetupTest, TheScriptsStoredSettingsComeAfterTheCommandLines) {
-    const test::ScriptRun run = play("setup pref Coins=9\npref dump\n",
-                                     [](CommandLine& line) { line.prefs = {{"Coins", "3"}}; });
+    const test::ScriptRun run = play("setup pref Coins=9\npref dump\n", [](CommandLine& line) {
+        line.prefs = {{"Coins", "3"}};
+    });
     EXPECT_NE(run.trace.find(R"("Coins":{"type":"int","value":9})"), std::string::npos) << run.trace;
 }
 

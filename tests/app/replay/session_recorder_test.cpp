@@ -29,8 +29,8 @@ struct Controls {
         journal = s.createObject("journal")->addComponent<test::Journal>();
         eng::Object* hud = test::addCanvas(s, "Hud");
         test::addButton(s, *journal, "Play", hud, {100, 100}, {200, 100});
-        test::addButton(s, *journal, "Play", hud, {600, 100}, {200, 100})->onClick.bind(journal, &test::Journal::note,
-                                                                                        "click the other Play");
+        test::addButton(s, *journal, "Play", hud, {600, 100}, {200, 100})
+            ->onClick.bind(journal, &test::Journal::note, "click the other Play");
         test::addElement(s, "Panel", hud, {900, 400}, {200, 200})->addComponent<eng::Image>();
         stick = test::addStick(s, hud, {20, 300}, 200);
     }
@@ -220,14 +220,15 @@ TEST_F(SessionRecorderTest, APressOnAButtonTheDriverWouldNotFindByItsNameIsLeftO
     down({150, 150});  // the first is written as ever
     up({150, 150});
     EXPECT_EQ(commands(), "frames 1\ntap Play\n");
-    EXPECT_EQ(played.journal->calls, (std::vector<std::string>{"down Play", "up Play", "click Play",
-                                                               "click the other Play", "down Play", "up Play",
-                                                               "click Play", "click the other Play", "down Play",
-                                                               "up Play", "click Play"}));
+    EXPECT_EQ(
+        played.journal->calls,
+        (std::vector<std::string>{"down Play", "up Play", "click Play", "click the other Play", "down Play", "up Play",
+                                  "click Play", "click the other Play", "down Play", "up Play", "click Play"}));
     int warnings = 0;
     for (const eng::LogLine& line : log->lines())
-        if (line.text == "Desktop: recording: a press on the button 'Play' is left out: a replay would press another "
-                         "active button of that name")
+        if (line.text ==
+            "Desktop: recording: a press on the button 'Play' is left out: a replay would press another "
+            "active button of that name")
             ++warnings;
     EXPECT_EQ(warnings, 2);  // one a press
 }
@@ -243,7 +244,8 @@ TEST_F(SessionRecorderTest, TheStartConditionsGoFirstAsSetupLines) {
     setup.prefs = {{"ConsentAd", "1"}, {"Name", "a b"}, {"Bad", "say \"hi\""}};
     const SessionRecorder withSetup(*runtime, setup);
     EXPECT_EQ(withSetup.script(),
-              "# vorn17 " VORN17_VERSION ": a session recorded in the window; vorn17 --headless --script FILE plays "
+              "# vorn17 " VORN17_VERSION
+              ": a session recorded in the window; vorn17 --headless --script FILE plays "
               "it again\n"
               "setup seed 7\nsetup fps 30\nsetup start \"Vorn GamePlay\"\nsetup level 2\nsetup platform desktop\n"
               "setup offline\nsetup pref ConsentAd=1\nsetup pref \"Name=a b\"\n");

@@ -63,7 +63,7 @@ TEST_F(WindowRecordingTest, TheWindowsOwnLinesStayOutOfItsTraceAndClosingItIsThe
     EXPECT_EQ(trace.find("wide"), std::string::npos) << trace;
     EXPECT_NE(trace.find(R"("kind":"log","level":"info","text":"a line of the game's"})"), std::string::npos);
     EXPECT_EQ(trace.substr(trace.rfind('{')), R"({"frame":3,"t":0.05,"rt":0.05,"kind":"quit"})"
-                                               "\n");
+                                              "\n");
 }
 
 }  // namespace

@@ -61,10 +61,12 @@ struct WindowReplayTest : ::testing::Test {
         for (std::string record; std::getline(lines, record);) {
             const auto json = nlohmann::json::parse(record);
             if (json["kind"] != "state") continue;
+            // A state record rounds to four decimals: the same place reads within half of the last one.
+            constexpr double kRounding = 0.5e-4 + 1e-9;
             const auto pos = json["objects"][0]["pos"];
-            EXPECT_NEAR(pos[0].get<float>(), where.x, 1e-3f);
-            EXPECT_NEAR(pos[1].get<float>(), where.y, 1e-3f);
-            EXPECT_NEAR(pos[2].get<float>(), where.z, 1e-3f);
+            EXPECT_NEAR(pos[0].get<double>(), where.x, kRounding);
+            EXPECT_NEAR(pos[1].get<double>(), where.y, kRounding);
+            EXPECT_NEAR(pos[2].get<double>(), where.z, kRounding);
             return;
         }
         ADD_FAILURE() << "no state record in\n" << run.trace;
