@@ -20,6 +20,8 @@ struct SetupCase {
     const char* body;                                 // what the run then does
 };
 
+void PrintTo(const SetupCase& setupCase, std::ostream* out) { *out << setupCase.name; }
+
 class ScriptSetupTest : public ::testing::TestWithParam<SetupCase> {};
 
 test::ScriptRun play(const std::string& script, const std::function<void(CommandLine&)>& options = {}) {

@@ -13,6 +13,8 @@ struct Spelling {
     std::optional<std::string> argument;
 };
 
+void PrintTo(const Spelling& spelling, std::ostream* out) { *out << spelling.name; }
+
 class ScriptArgumentTest : public ::testing::TestWithParam<Spelling> {};
 
 TEST_P(ScriptArgumentTest, SpellsANameSoTheScriptReadsItBack) {

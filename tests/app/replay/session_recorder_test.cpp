@@ -122,6 +122,8 @@ struct Gesture {
     const char* script;
 };
 
+void PrintTo(const Gesture& gesture, std::ostream* out) { *out << gesture.name; }
+
 class RecordedGestureTest : public SessionRecorderTest, public ::testing::WithParamInterface<Gesture> {};
 
 TEST_P(RecordedGestureTest, IsWrittenAsTheDriversCommandsAndPlaysTheSameAgain) {
