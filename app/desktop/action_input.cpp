@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/button_touch.h"
 #include "app/desktop/canvas_hit.h"
-#include "app/desktop/canvas_walk.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_walk.h"
 #include "platform/joystick/virtual_joystick.h"
 
 namespace app {
@@ -144,7 +145,7 @@ void ActionInput::press(Action action) {
     if (directionOf(action) || stepsFocus(action)) return pressMenu(action);
     if (eng::Button* button = findButton(action)) {
         pressedButton_[slot(action)] = button;
-        button->pointerDown();
+        touchButton(*button, ButtonTouch::Down, observer_);
         for (std::size_t i = 0; i < kForms.size(); ++i)
             if (kForms[i] == action) lastForm_ = static_cast<int>(i);
     }
@@ -154,9 +155,9 @@ void ActionInput::release(Action action) {
     if (holds_[slot(action)] == 0 || --holds_[slot(action)] > 0) return;
     eng::Button* button = stillThere(action, std::exchange(pressedButton_[slot(action)], nullptr));
     if (!button) return;
-    button->pointerUp();
+    touchButton(*button, ButtonTouch::Up, observer_);
     // The pointer-up handlers may hide it; a hidden button takes no click.
-    if (stillThere(action, button)) button->click();
+    if (stillThere(action, button)) touchButton(*button, ButtonTouch::Click, observer_);
 }
 
 void ActionInput::tapNextForm() {

@@ -22,6 +22,8 @@ class VirtualJoystick;
 
 namespace app {
 
+class WindowObserver;
+
 /// Keys and gamepad buttons working the game's on-screen controls, as a finger would.
 ///
 /// An action held down presses the first shown button of its list (pointer-down); letting go releases
@@ -71,6 +73,9 @@ public:
     /// The mouse or a finger was used: the focus hides until the next move.
     void pointerUsed() { focus_.hide(); }
 
+    /// Tells `observer` (null for none) of every touch given to a button from now on.
+    void setObserver(WindowObserver* observer) { observer_ = observer; }
+
 private:
     /// True while the running scene shows no joystick.
     bool navigates() const;
@@ -99,6 +104,7 @@ private:
     eng::Connection sceneLoaded_;
     std::optional<FocusDirection> stickPushed_;
     std::map<int, std::vector<Action>> worked_;  // what each control held down pressed
+    WindowObserver* observer_ = nullptr;
 };
 
 }  // namespace app

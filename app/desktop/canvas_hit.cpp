@@ -1,8 +1,8 @@
 #include "app/desktop/canvas_hit.h"
 
-#include "app/desktop/canvas_walk.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/joystick/virtual_joystick.h"

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "app/desktop/audio_output.h"
+#include "app/desktop/button_touch.h"
 #include "app/desktop/focus_highlight.h"
 #include "app/desktop/fps_overlay.h"
 #include "app/desktop/frame_renderer.h"
@@ -102,7 +103,14 @@ bool DesktopApp::frame(double seconds) {
     if (quit_) return false;
     const std::uint64_t start = SDL_GetPerformanceCounter();
     actions_.update(pointer_.dragsStick());
-    runtime_.stepMeasured(seconds);  // draws through the render hook, after the frame's lateUpdate
+    if (observer_) {
+        observer_->inputApplied();
+        observer_->frameBeginning();
+        runtime_.step();
+        observer_->frameEnded();
+    } else {
+        runtime_.stepMeasured(seconds);  // draws through the render hook, after the frame's lateUpdate
+    }
     audio_->update();
     lastWorkSeconds_ =
         static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -151,9 +159,13 @@ std::optional<eng::Vec2> DesktopApp::toCanvas(float windowX, float windowY) cons
 }
 
 void DesktopApp::handle(const SDL_Event& event) {
+    if (quit_) return;  // the game is over: what comes after the close reaches nothing
     int width = 0, height = 0;
     switch (event.type) {
-        case SDL_QUIT: close(); break;
+        case SDL_QUIT:
+            if (observer_) observer_->windowClosed();
+            close();
+            break;
         case SDL_WINDOWEVENT: onWindowEvent(event.window.event); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -223,6 +235,14 @@ void DesktopApp::handle(const SDL_Event& event) {
             break;
         default: break;
     }
+    if (observer_) observer_->inputApplied();
+}
+
+void DesktopApp::observe(WindowObserver& observer) {
+    observer.windowOpened();
+    observer_ = &observer;
+    pointer_.setObserver(observer_);
+    actions_.setObserver(observer_);
 }
 
 void DesktopApp::onWindowEvent(std::uint8_t event) {
@@ -236,7 +256,7 @@ void DesktopApp::onWindowEvent(std::uint8_t event) {
     if (change == WindowAttention::Change::None) return;
     audio_->setMusicSilenced(!attention_.attended());
     if (change == WindowAttention::Change::Lost)
-        if (eng::Scene* scene = runtime_.activeScene()) pauseLevel(*scene);
+        if (eng::Scene* scene = runtime_.activeScene()) pauseLevel(*scene, observer_);
 }
 
 void DesktopApp::close() {

@@ -28,6 +28,7 @@ namespace app {
 class AudioOutput;
 class FrameRenderer;
 class GlWindow;
+class WindowObserver;
 
 /// The game in a window: the runtime's frames paced to the display, each one drawn, the pointer, keys
 /// and gamepads turned into the touches and controls of the phone game, and its sounds played.
@@ -58,6 +59,11 @@ public:
     void handle(const SDL_Event& event);
     /// The window's own panels, as they stand.
     const WindowPanels& panels() const { return panels_; }
+
+    /// Tells `observer` that the window is open, then what the input does and when each frame runs. The game then
+    /// advances by the runtime's fixed step (still paced to the display), so its frames can be played
+    /// again exactly.
+    void observe(WindowObserver& observer);
 
 private:
     void draw();
@@ -103,6 +109,7 @@ private:
     eng::Connection renderConnection_;
     eng::Connection quitConnection_;
     double lastWorkSeconds_ = 0;
+    WindowObserver* observer_ = nullptr;
 };
 
 }  // namespace app

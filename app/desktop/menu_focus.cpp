@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "app/desktop/canvas_hit.h"
-#include "app/desktop/canvas_walk.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/rect_transform.h"
 
 namespace app {

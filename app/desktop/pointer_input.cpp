@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/desktop/button_touch.h"
 #include "app/desktop/canvas_hit.h"
-#include "app/desktop/canvas_walk.h"
+#include "engine/ui/canvas_walk.h"
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -29,7 +30,7 @@ void PointerInput::down(std::int64_t pointer, eng::Vec2 canvasPoint) {
         holds_[pointer] = {nullptr, hit.stick};
     } else if (hit.button) {
         holds_[pointer] = {hit.button, nullptr};
-        hit.button->pointerDown();
+        touchButton(*hit.button, ButtonTouch::Down, observer_);
     }
 }
 
@@ -46,9 +47,10 @@ void PointerInput::up(std::int64_t pointer, std::optional<eng::Vec2> canvasPoint
     holds_.erase(it);
     if (hold.stick) hold.stick->pointerUp();
     if (hold.button) {
-        hold.button->pointerUp();
+        touchButton(*hold.button, ButtonTouch::Up, observer_);
         // The handlers may have changed the scene; look again before clicking.
-        if (canvasPoint && hitTest(*canvasPoint).button == hold.button) hold.button->click();
+        if (canvasPoint && hitTest(*canvasPoint).button == hold.button)
+            touchButton(*hold.button, ButtonTouch::Click, observer_);
     }
 }
 
@@ -58,7 +60,7 @@ void PointerInput::cancelAll() {
     holds_.clear();
     for (const auto& [pointer, hold] : holds) {
         if (hold.stick) hold.stick->pointerUp();
-        if (hold.button) hold.button->pointerUp();
+        if (hold.button) touchButton(*hold.button, ButtonTouch::Up, observer_);
     }
 }
 

@@ -20,6 +20,8 @@ class VirtualJoystick;
 
 namespace app {
 
+class WindowObserver;
+
 /// The fingers (and the mouse) on the canvas, the way a phone's touch screen drives the game's UI.
 ///
 /// A pointer going down lands on the top-most thing drawn under it: the last shown Image, Button or
@@ -61,6 +63,9 @@ public:
     };
     Hit hitTest(eng::Vec2 canvasPoint) const;
 
+    /// Tells `observer` (null for none) of every touch given to a button from now on.
+    void setObserver(WindowObserver* observer) { observer_ = observer; }
+
 private:
     // A hold outlives frames, so it reads as absent once what it holds is destroyed.
     struct Hold {
@@ -72,6 +77,7 @@ private:
 
     eng::Runtime& runtime_;
     std::map<std::int64_t, Hold> holds_;
+    WindowObserver* observer_ = nullptr;
 };
 
 }  // namespace app

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/desktop/canvas_walk.h"
 #include "app/desktop/color_ops.h"
 #include "app/desktop/text_layout.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/desktop/button_touch.h"
 #include "app/desktop/canvas_hit.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -32,14 +33,14 @@ WindowAttention::Change WindowAttention::onWindowEvent(std::uint8_t event) {
     return before ? Change::Lost : Change::Regained;
 }
 
-bool pauseLevel(eng::Scene& scene) {
+bool pauseLevel(eng::Scene& scene, WindowObserver* observer) {
     for (eng::Object* object : scene.findAll(kPauseButton)) {
         auto* button = object->getComponent<eng::Button>();
         if (!button || !button->interactable || !reachable(scene, button)) continue;
-        button->pointerDown();
-        button->pointerUp();
+        touchButton(*button, ButtonTouch::Down, observer);
+        touchButton(*button, ButtonTouch::Up, observer);
         // The pointer-up handlers may hide it; a hidden button takes no click.
-        return reachable(scene, button) && button->click();
+        return reachable(scene, button) && touchButton(*button, ButtonTouch::Click, observer);
     }
     return false;
 }

@@ -8,6 +8,8 @@ class Scene;
 
 namespace app {
 
+class WindowObserver;
+
 /// Whether the player is with the window: it has the keyboard focus and is shown (not minimised or
 /// hidden). A window starts attended, since some window managers never report the first focus.
 ///
@@ -30,7 +32,8 @@ private:
 /// Taps the level's pause button as a finger would (press, release, click: the button's own handler
 /// with its analytics, sound and panel), if a finger could right now: the button is shown,
 /// interactable and not under a panel. On a menu, an open dialog or a level already paused there is
-/// no such button and nothing happens. Returns whether it tapped.
-bool pauseLevel(eng::Scene& scene);
+/// no such button and nothing happens. Returns whether it tapped. The `observer` (a recording) hears the
+/// tap as it hears a finger's.
+bool pauseLevel(eng::Scene& scene, WindowObserver* observer);
 
 }  // namespace app

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/desktop/canvas_walk.h"
 #include "app/desktop/color_ops.h"
+#include "engine/ui/canvas_walk.h"
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"

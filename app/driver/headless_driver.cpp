@@ -1,22 +1,19 @@
 #include "app/driver/headless_driver.h"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <sstream>
-#include <thread>
 
 #include "app/driver/aim_with_lead.h"
+#include "app/driver/request_settle.h"
 #include "app/driver/scene_input.h"
 #include "app/driver/state_dump.h"
+#include "app/driver/trace_observers.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/device/device.h"
-#include "engine/media/media_events.h"
 #include "engine/physics/rigid_body.h"
-#include "platform/ads_mediation/ads_mediation.h"
-#include "platform/analytics_service/analytics_service.h"
 
 namespace app {
 
@@ -25,18 +22,11 @@ namespace {
 // How long (seconds of unscaled time) a wait may see the game clock stopped, or look for an object.
 constexpr double kStoppedClockLimit = 60;
 constexpr double kWaitForLimit = 120;
-constexpr std::chrono::seconds kNetWaitLimit{30};
 
 double toNumber(const std::string& text) {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
-}
-
-// The "type" and "value" fields of a stored setting, as the `pref` and `prefs` records spell them.
-void putPrefValue(TraceFields& fields, const eng::PrefValue& value) {
-    fields["type"] = eng::prefTypeName(eng::prefType(value));
-    std::visit([&](const auto& v) { fields["value"] = v; }, value);
 }
 
 }  // namespace
@@ -49,70 +39,8 @@ HeadlessDriver::HeadlessDriver(eng::Runtime& runtime, Trace& trace, DriverOption
 HeadlessDriver::~HeadlessDriver() = default;
 
 void HeadlessDriver::observe() {
-    eng::Log& log = runtime_.log();
-    auto traceLine = [this](const eng::LogLine& line) {
-        trace_.write("log", {{"level", eng::logLevelName(line.level)}, {"text", line.text}});
-    };
-    for (const eng::LogLine& line : log.setUpLines()) traceLine(line);  // frame 0: before the run began
-    connections_.push_back(log.addSink(traceLine));
-
-    connections_.push_back(runtime_.clock().timeScaleChanged.connect([this](float value) {
-        trace_.write("timescale", {{"value", value}});
-    }));
-    connections_.push_back(runtime_.scenes().sceneLoaded.connect([this](eng::Scene* scene) {
-        trace_.write("scene", {{"event", "loaded"}, {"index", scene->buildIndex()}, {"name", scene->name()}});
-    }));
-
-    eng::Device& device = runtime_.device();
-    connections_.push_back(device.prefs().writes().connect([this](const std::string& key, const eng::PrefValue& value) {
-        TraceFields fields = {{"key", key}};
-        putPrefValue(fields, value);
-        trace_.write("pref", fields);
-    }));
-    connections_.push_back(device.requests().completed().connect([this](const eng::RequestResult& result) {
-        TraceFields fields = {{"url", result.url}};
-        if (result.error.empty()) {
-            fields["status"] = result.status;
-        } else {
-            fields["error"] = result.error;
-        }
-        trace_.write("http", fields);
-    }));
-    connections_.push_back(device.links().opened().connect([this](const std::string& url) {
-        trace_.write("link", {{"url", url}});
-    }));
-    connections_.push_back(device.feedbackMailPlugin().instance().sent().connect([this](const eng::FeedbackMail& mail) {
-        trace_.write("mail", {{"productName", mail.productName},
-                              {"packageName", mail.packageName},
-                              {"emailVersion", mail.emailVersion},
-                              {"emailId", mail.emailId}});
-    }));
-    connections_.push_back(device.app().quitting().connect([this] {
-        quitRequested_ = true;
-        trace_.write("quit");
-    }));
-
-    if (auto* media = runtime_.services().find<eng::MediaEvents>()) {
-        connections_.push_back(media->audio.connect([this](const eng::AudioEvent& event) {
-            trace_.write(
-                "sound",
-                {{"event", eng::audioEventKindName(event.kind)}, {"clip", event.clip}, {"object", event.object}});
-        }));
-    }
-    if (auto* analytics = runtime_.services().find<plat::AnalyticsService>()) {
-        connections_.push_back(analytics->sent().connect([this](const std::string& name) {
-            trace_.write("analytics", {{"name", name}});
-        }));
-    }
-    if (auto* ads = runtime_.services().find<plat::AdsMediation>()) {
-        connections_.push_back(ads->called().connect([this](const plat::AdCallRecord& call) {
-            TraceFields fields = {{"call", plat::adCallName(call.call)}};
-            if (call.index) fields["index"] = *call.index;
-            if (!call.object.empty()) fields["object"] = call.object;
-            if (call.consent) fields["consent"] = *call.consent;
-            trace_.write("ad", fields);
-        }));
-    }
+    traceObservers_ = std::make_unique<TraceObservers>(runtime_, trace_);
+    quitConnection_ = runtime_.device().app().quitting().connect([this] { quitRequested_ = true; });
 }
 
 int HeadlessDriver::run(const Script& script) {
@@ -185,6 +113,7 @@ HeadlessDriver::Result HeadlessDriver::execute(const ScriptCommand& command) {
     if (verb == "tap") return tap(first, true, true, true);
     if (verb == "hold") return tap(first, true, false, false);
     if (verb == "release") return tap(first, false, true, false);
+    if (verb == "click") return tap(first, false, false, true);
     if (verb == "stick") return complaint(holdStick(runtime_, first, toNumber(args[1]), toNumber(args[2])));
     if (verb == "unstick") return complaint(releaseStick(runtime_, first));
     if (verb == "aim") return complaint(aimWithLead(runtime_, first));
@@ -232,17 +161,9 @@ HeadlessDriver::Result HeadlessDriver::waitFor(const std::string& name) {
     });
 }
 
-// Headless frames take far less than a network answer does; holding the frames while the answers come
-// makes a run against a server play as on a device whose network keeps up, the same every time.
 HeadlessDriver::Result HeadlessDriver::netWait() {
-    eng::Requests& requests = runtime_.device().requests();
-    const auto giveUp = std::chrono::steady_clock::now() + kNetWaitLimit;
-    while (requests.pending() > 0) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return scriptError("netwait: requests still pending after 30 s of real time");
-        requests.pump();
-        if (requests.pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (!settleRequests(runtime_.device().requests()))
+        return scriptError("netwait: requests still pending after 30 s of real time");
     return std::nullopt;
 }
 

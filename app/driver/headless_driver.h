@@ -19,6 +19,8 @@ class Object;
 
 namespace app {
 
+class TraceObservers;
+
 struct DriverOptions {
     std::string start = "0";   // build index or scene name
     std::optional<int> level;  // set before the first scene loads
@@ -81,8 +83,9 @@ private:
     DriverOptions options_;
     GameHooks hooks_;
     bool quitRequested_ = false;
-    std::vector<eng::Connection> connections_;  // the trace's observers, off when the driver goes
-    std::unique_ptr<FrameShooter> shooter_;     // made on the first `shot`
+    std::unique_ptr<TraceObservers> traceObservers_;  // off when the driver goes
+    eng::Connection quitConnection_;
+    std::unique_ptr<FrameShooter> shooter_;  // made on the first `shot`
 };
 
 }  // namespace app

@@ -10,7 +10,10 @@ namespace app {
 
 namespace {
 
-enum class Shape { None, Rest, Number, Count, Stick, Place, Pref, Push, OptionalRest, Fire };
+enum class Shape { None, Rest, Number, Count, Stick, Place, Pref, Push, OptionalRest, Fire, Setup };
+
+// The highest level index the game's per-level tables hold, as for --level.
+constexpr int kLastLevelIndex = 12;
 
 // What each command expects after its word.
 const std::map<std::string, Shape, std::less<>>& commandShapes() {
@@ -20,6 +23,7 @@ const std::map<std::string, Shape, std::less<>>& commandShapes() {
         {"unstick", Shape::Rest}, {"aim", Shape::Rest},    {"pref", Shape::Pref},         {"push", Shape::Push},
         {"load", Shape::Rest},    {"mark", Shape::Rest},   {"dump", Shape::OptionalRest}, {"shot", Shape::Rest},
         {"place", Shape::Place},  {"quit", Shape::None},   {"fire", Shape::Fire},         {"netwait", Shape::None},
+        {"click", Shape::Rest},   {"setup", Shape::Setup},
     };
     return shapes;
 }
@@ -80,6 +84,53 @@ bool isNumber(const std::string& s, bool wholeAndPositive) {
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v) && v >= 0;
 }
 
+template <class Number>
+std::optional<Number> wholeNumber(const std::string& s) {
+    Number v{};
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+// Reads one `setup` line into `setup`; returns the complaint, or nothing when it is right.
+std::optional<std::string> readSetup(const std::vector<std::string>& args, ScriptSetup& setup) {
+    const std::string what = args.empty() ? std::string() : args[0];
+    const bool oneValue = args.size() == 2;
+    if (what == "seed") {
+        const auto seed = oneValue ? wholeNumber<std::uint32_t>(args[1]) : std::nullopt;
+        if (!seed) return "setup seed needs a whole number from 0 to 4294967295";
+        setup.seed = *seed;
+    } else if (what == "fps") {
+        double fps = 0;
+        if (oneValue) std::from_chars(args[1].data(), args[1].data() + args[1].size(), fps);
+        if (!oneValue || !isNumber(args[1], false) || fps < 1 || fps > 1000)
+            return "setup fps needs a number from 1 to 1000";
+        setup.fps = fps;
+    } else if (what == "start") {
+        if (!oneValue || args[1].empty()) return "setup start needs a build index or a scene name";
+        setup.start = args[1];
+    } else if (what == "level") {
+        const auto level = oneValue ? wholeNumber<int>(args[1]) : std::nullopt;
+        if (!level || *level < 0 || *level > kLastLevelIndex)
+            return "setup level needs a level index from 0 to " + std::to_string(kLastLevelIndex);
+        setup.level = *level;
+    } else if (what == "platform") {
+        if (!oneValue || (args[1] != "android" && args[1] != "desktop"))
+            return "setup platform needs android or desktop";
+        setup.platform = args[1];
+    } else if (what == "offline") {
+        if (args.size() != 1) return "setup offline takes nothing more";
+        setup.offline = true;
+    } else if (what == "pref") {
+        const std::size_t equals = oneValue ? args[1].find('=') : std::string::npos;
+        if (equals == std::string::npos || equals == 0) return "setup pref needs KEY=VALUE";
+        setup.prefs.emplace_back(args[1].substr(0, equals), args[1].substr(equals + 1));
+    } else {
+        return "setup needs seed, fps, start, level, platform, offline or pref";
+    }
+    return std::nullopt;
+}
+
 bool isSigned(const std::string& s) {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -95,7 +146,8 @@ std::optional<std::string> check(const std::string& verb, Shape shape, const std
         case Shape::Rest:
             if (args.empty() || args[0].empty()) return verb + " needs a name";
             break;
-        case Shape::OptionalRest: break;
+        case Shape::OptionalRest:
+        case Shape::Setup: break;
         case Shape::Count:
             if (args.size() != 1 || !isNumber(args[0], true)) return verb + " needs a whole number of frames";
             break;
@@ -172,6 +224,17 @@ Script parseScript(std::istream& in) {
         if (auto complaint = check(command.verb, shape->second, command.args)) {
             script.error = ScriptError{line, *complaint};
             return script;
+        }
+        if (shape->second == Shape::Setup) {
+            // Start conditions hold from the first frame, before any command could run.
+            std::optional<std::string> complaint;
+            if (!script.commands.empty()) complaint = "setup comes before every other command";
+            if (!complaint) complaint = readSetup(command.args, script.setup);
+            if (complaint) {
+                script.error = ScriptError{line, *complaint};
+                return script;
+            }
+            continue;
         }
         script.commands.push_back(std::move(command));
     }

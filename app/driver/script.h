@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -23,7 +25,21 @@ struct ScriptError {
     std::string text;
 };
 
+/// The start conditions a script carries on its `setup` lines, which come before every other command
+/// and apply before the first frame, each standing in for the command-line option of its name: what a
+/// recorded session needs to play the same with no more on the command line than its folders.
+struct ScriptSetup {
+    std::optional<std::uint32_t> seed;                       // setup seed N
+    std::optional<double> fps;                               // setup fps N
+    std::optional<std::string> start;                        // setup start SCENE
+    std::optional<int> level;                                // setup level N
+    std::optional<std::string> platform;                     // setup platform android|desktop
+    bool offline = false;                                    // setup offline
+    std::vector<std::pair<std::string, std::string>> prefs;  // setup pref KEY=VALUE, in order
+};
+
 struct Script {
+    ScriptSetup setup;
     std::vector<ScriptCommand> commands;
     std::optional<ScriptError> error;  // the first line that could not be read; nothing runs then
 };

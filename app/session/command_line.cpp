@@ -48,7 +48,9 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
 
     cli.add_flag("--headless", line.headless, "Play without a window, driven by a script");
     cli.add_option("--script", line.script, "The headless script (- for stdin)");
-    cli.add_option("--trace", line.trace, "Where the headless trace goes (default stdout)");
+    cli.add_option("--trace", line.trace, "Where the trace goes (headless: default stdout; the window: only if given)");
+    cli.add_option("--record", line.record,
+                   "The window's session written as a headless script FILE that plays it again (see the README)");
     cli.add_option("--data-dir", dataDir, "The persistent data folder");
     cli.add_option("--assets", assetsDir, "The packaged (read-only) folder");
     cli.add_option("--config", configFile, "The app settings file");
@@ -84,6 +86,11 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
     }
     if (line.headless && line.script.empty()) {
         std::fprintf(stderr, "vorn17: --headless needs --script FILE (or - for stdin)\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (line.headless && !line.record.empty()) {
+        std::fprintf(stderr, "vorn17: --record writes what is played in the window; a headless run has no player\n");
         exitCode = 2;
         return std::nullopt;
     }

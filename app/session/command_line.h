@@ -14,7 +14,8 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     std::string script;         // --script FILE, "-" for stdin
-    std::string trace;          // --trace FILE; empty: stdout
+    std::string trace;          // --trace FILE; empty: stdout (headless) or none (the window)
+    std::string record;         // --record FILE: the window's session written as a headless script
     eng::DeviceOptions device;  // --data-dir, --assets, --config, --platform, --offline
     double fps = 60;            // --fps: the fixed frame rate of a headless run
     std::uint32_t seed = 0;     // --seed: every random draw of the run comes from it

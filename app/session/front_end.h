@@ -12,6 +12,8 @@ class Runtime;
 
 namespace app {
 
+class WindowObserver;
+
 /// Draws the running scene offscreen and saves it as a picture: the headless driver's `shot FILE`.
 class FrameShooter {
 public:
@@ -27,8 +29,10 @@ using ShooterMaker = std::function<std::unique_ptr<FrameShooter>(eng::Runtime&)>
 /// through this table, so a headless run that draws nothing never loads those libraries.
 struct FrontEnd {
     /// Plays in a window from build index `startScene` until it closes; returns the exit code (1, with
-    /// a line on standard error, when no window can be had).
-    int (*runWindow)(eng::Runtime& runtime, int startScene);
+    /// a line on standard error, when no window can be had). An `observer` (a trace or a recording) is
+    /// told that the window is open, and from then on what the player does, and makes the window step
+    /// the game by the fixed step of a headless run.
+    int (*runWindow)(eng::Runtime& runtime, int startScene, WindowObserver* observer);
     /// A shooter for `runtime`; it makes its hidden window and renderer on its first shot.
     std::unique_ptr<FrameShooter> (*makeShooter)(eng::Runtime& runtime);
 };

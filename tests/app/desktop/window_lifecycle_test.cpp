@@ -94,7 +94,7 @@ TEST_P(PauseLevelTest, TapsThePauseButtonOnlyWhereAFingerCould) {
             test::addElement(s, "shade", test::addCanvas(s, "Cards", 5), {0, 0}, {1280, 720})
                 ->addComponent<eng::Image>();
     });
-    EXPECT_EQ(pauseLevel(scene()), !GetParam().calls.empty());
+    EXPECT_EQ(pauseLevel(scene(), nullptr), !GetParam().calls.empty());
     EXPECT_EQ(journal->calls, GetParam().calls);
 }
 
@@ -233,7 +233,7 @@ TEST_F(GameWindowTest, UnderTheMissionCardNothingIsTapped) {
 TEST_F(GameWindowTest, ALevelThePlayerPausedIsNotPausedAgain) {
     open("Vorn_GamePlay", 2);
     frames(3);
-    ASSERT_TRUE(pauseLevel(*runtime->activeScene()));
+    ASSERT_TRUE(pauseLevel(*runtime->activeScene(), nullptr));
     frames(1);
     ASSERT_EQ(pauses(), 1);
     app->handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));

@@ -101,6 +101,14 @@ TEST_F(DriverInputTest, HoldAndReleasePressAndLiftTheButton) {
     EXPECT_EQ(logTexts(), (std::vector<std::string>{"pedal down", "pedal up"}));
 }
 
+TEST_F(DriverInputTest, ClickClicksAloneWhatAHoldAndAReleasePressed) {
+    ASSERT_EQ(run("hold Pedal\nrelease Pedal\nclick Play\nclick Pedal\n"), HeadlessDriver::kOk);
+    EXPECT_EQ(logTexts(), (std::vector<std::string>{"pedal down", "pedal up"}));  // no down or up of its own
+    EXPECT_EQ(ofKind("analytics").size(), 1u);
+    EXPECT_EQ(run("click OnBtnLevel2\n"), HeadlessDriver::kScriptError);
+    EXPECT_EQ(records().back()["text"], "the button 'OnBtnLevel2' is not interactable");
+}
+
 TEST_F(DriverInputTest, DumpShowsWhatTheUiShows) {
     ASSERT_EQ(run("dump Canvas\n"), HeadlessDriver::kOk);
     const auto objects = ofKind("state")[0]["objects"];

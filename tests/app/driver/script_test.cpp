@@ -46,6 +46,39 @@ TEST(ScriptTest, ReadsCommandsSkippingCommentsAndBlankLinesAndKeepsNamesWhole) {
     EXPECT_EQ(script.commands[11].args, (std::vector<std::string>{"hold", "1.5"}));
 }
 
+TEST(ScriptTest, SetupLinesBeforeTheCommandsCarryTheStartConditions) {
+    const Script script = parse(
+        "# recorded\n"
+        "setup seed 4294967295\n"
+        "setup fps 30.5\n"
+        "setup start \"Vorn_GamePlay\"\n"
+        "setup level 12\n"
+        "setup platform desktop\n"
+        "setup offline\n"
+        "setup pref ConsentAd=1\n"
+        "setup pref \"Name=a b\"\n"
+        "click Play\n");
+    ASSERT_FALSE(script.error) << script.error->text;
+    EXPECT_EQ(script.setup.seed, 4294967295u);
+    EXPECT_EQ(script.setup.fps, 30.5);
+    EXPECT_EQ(script.setup.start, "Vorn_GamePlay");
+    EXPECT_EQ(script.setup.level, 12);
+    EXPECT_EQ(script.setup.platform, "desktop");
+    EXPECT_TRUE(script.setup.offline);
+    using Prefs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(script.setup.prefs, (Prefs{{"ConsentAd", "1"}, {"Name", "a b"}}));
+    ASSERT_EQ(script.commands.size(), 1u);
+    EXPECT_EQ(script.commands[0].verb, "click");
+    EXPECT_EQ(script.commands[0].line, 10);
+}
+
+TEST(ScriptTest, AScriptWithoutSetupLinesLeavesEveryStartConditionToTheCommandLine) {
+    const Script script = parse("frames 1\n");
+    ASSERT_FALSE(script.error);
+    EXPECT_FALSE(script.setup.seed || script.setup.fps || script.setup.start || script.setup.level ||
+                 script.setup.platform || script.setup.offline || !script.setup.prefs.empty());
+}
+
 struct BadLine {
     const char* text;
     const char* complaint;
@@ -84,7 +117,37 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"fire hold", "fire takes nothing, or hold and a number of seconds: fire hold S"},
                       BadLine{"fire hold -1", "fire takes nothing, or hold and a number of seconds: fire hold S"},
                       BadLine{"fire hold 1 2", "fire takes nothing, or hold and a number of seconds: fire hold S"},
-                      BadLine{"stick \"pad 1 2", "unclosed quote"}),
+                      BadLine{"stick \"pad 1 2", "unclosed quote"},
+                      BadLine{"click", "click needs a name"},
+                      BadLine{"setup seed 1", "setup comes before every other command"}),
+    test::caseNames(&BadLine::text));
+
+class SetupErrorTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(SetupErrorTest, IsReportedWithItsLineBeforeAnythingRuns) {
+    const Script script = parse(std::string("setup seed 3\n") + GetParam().text + "\nframes 1\n");
+    ASSERT_TRUE(script.error);
+    EXPECT_EQ(script.error->line, 2);
+    EXPECT_EQ(script.error->text, GetParam().complaint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setup, SetupErrorTest,
+    ::testing::Values(BadLine{"setup", "setup needs seed, fps, start, level, platform, offline or pref"},
+                      BadLine{"setup colour red", "setup needs seed, fps, start, level, platform, offline or pref"},
+                      BadLine{"setup seed -1", "setup seed needs a whole number from 0 to 4294967295"},
+                      BadLine{"setup seed 4294967296", "setup seed needs a whole number from 0 to 4294967295"},
+                      BadLine{"setup seed", "setup seed needs a whole number from 0 to 4294967295"},
+                      BadLine{"setup fps 0", "setup fps needs a number from 1 to 1000"},
+                      BadLine{"setup fps fast", "setup fps needs a number from 1 to 1000"},
+                      BadLine{"setup start", "setup start needs a build index or a scene name"},
+                      BadLine{"setup level 13", "setup level needs a level index from 0 to 12"},
+                      BadLine{"setup level 2.5", "setup level needs a level index from 0 to 12"},
+                      BadLine{"setup platform ios", "setup platform needs android or desktop"},
+                      BadLine{"setup offline now", "setup offline takes nothing more"},
+                      BadLine{"setup pref =1", "setup pref needs KEY=VALUE"},
+                      BadLine{"setup pref Coins", "setup pref needs KEY=VALUE"},
+                      BadLine{"setup pref \"Coins=1", "unclosed quote"}),
     test::caseNames(&BadLine::text));
 // clang-format on
 

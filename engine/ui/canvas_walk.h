@@ -4,22 +4,20 @@
 #include <vector>
 
 namespace eng {
+
 class Component;
 class Object;
 class Scene;
-}  // namespace eng
-
-namespace app {
 
 /// True for a component that is there, enabled and on an active object: what the player can see.
-bool isShown(const eng::Component* component);
+bool isShown(const Component* component);
 
 /// The shown root canvases of `scene` in drawing order: ascending sorting order, equal orders in scene
 /// order. What is drawn later lies on top, so the canvas pass and the pointer's hit test share this.
-std::vector<const eng::Object*> canvasesInDrawingOrder(const eng::Scene& scene);
+std::vector<const Object*> canvasesInDrawingOrder(const Scene& scene);
 
 /// Visits the active objects of the shown canvases in drawing order: each canvas depth first, parents
 /// before their children.
-void forEachCanvasObject(const eng::Scene& scene, const std::function<void(const eng::Object&)>& visit);
+void forEachCanvasObject(const Scene& scene, const std::function<void(const Object&)>& visit);
 
-}  // namespace app
+}  // namespace eng
