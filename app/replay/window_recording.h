@@ -26,9 +26,9 @@ class TraceObservers;
 /// however fast the machine draws. The trace holds the records a headless run writes for the same
 /// session, and nothing of the window's own: its log lines ("Desktop: ...", and whatever is written
 /// while the window opens, its settings file's complaints among them) stay out. Closing the window is
-/// the game's quit, whose `quit` record is the one the script's `quit` writes. The recording is the session as a script
-/// (see SessionRecorder) with the run's start conditions on its `setup` lines; it is written when the run ends, whole
-/// or not at all.
+/// the game's quit, whose `quit` record is the one the script's `quit` writes. The recording is the
+/// session as a script (see SessionRecorder) with the run's start conditions on its `setup` lines; it
+/// is written when the run ends, whole or not at all.
 class WindowRecording : public WindowObserver {
 public:
     /// Takes the start conditions from `line` (before the runtime is made from it, which takes the
