@@ -44,8 +44,8 @@ struct MenuNavigationTest : SceneFixture {
         input.update(false);
     }
     std::string focused() const {
-        const eng::Button* b = input.focusShown();
-        return b ? b->object().name() : "none";
+        const auto target = input.focusShown();
+        return target && target->button ? target->button->object().name() : "none";
     }
     Calls& calls() { return menu.journal->calls; }
     static Calls tap(const std::string& name) { return {"down " + name, "up " + name, "click " + name}; }
