@@ -34,10 +34,11 @@ namespace app {
 /// card) is a menu: there a key or button works its menu actions first, moving the focus between the
 /// buttons (MenuFocus, the window's "?" and OPTIONS among them), pressing the focused one, or pressing
 /// the way back. A press of the window's own focused button is not pressed here: the window asks
-/// windowButtonPressed first and opens its panel. The first of them with something to do takes the press; when none has
-/// (no focus to press, no way back on the screen) the key works its level actions as it would in a level, so Enter with
-/// no focus still starts the mission. The gamepad's stick moves the focus once each time it is pushed past half way.
-/// Where the joystick is in reach the menu actions do nothing and the focus is cleared.
+/// windowButtonPressed first and opens its panel. The first of them with something to do takes the
+/// press; when none has (no focus to press, no way back on the screen) the key works its level actions
+/// as it would in a level, so Enter with no focus still starts the mission. The gamepad's stick moves
+/// the focus once each time it is pushed past half way. Where the joystick is in reach the menu actions
+/// do nothing and the focus is cleared.
 class ActionInput {
 public:
     ActionInput(eng::Runtime& runtime, const DesktopSettings& settings);
