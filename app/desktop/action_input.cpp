@@ -49,7 +49,10 @@ ActionInput::ActionInput(eng::Runtime& runtime, const DesktopSettings& settings)
 
 eng::Button* ActionInput::findButton(Action action) const {
     const eng::Scene* scene = runtime_.activeScene();
-    if (scene && action == Action::PressFocused) return focus_.shown(*scene);
+    if (scene && action == Action::PressFocused) {
+        const auto focused = focus_.shown(*scene);
+        return focused ? focused->button : nullptr;  // the window's own buttons are the window's to press
+    }
     const auto list = settings_.buttons.find(action);
     if (!scene || list == settings_.buttons.end()) return nullptr;
     for (const std::string& name : list->second)
@@ -81,18 +84,27 @@ plat::VirtualJoystick* ActionInput::findStick() const {
 }
 
 bool ActionInput::navigates() const {
-    const eng::Scene* scene = runtime_.activeScene();
-    if (!scene) return false;
-    bool stickShown = false;
-    forEachCanvasObject(*scene, [&](const eng::Object& object) {
-        stickShown = stickShown || isShown(object.getComponent<plat::VirtualJoystick>());
-    });
-    return !stickShown;
+    // A joystick under a card (the pause card's shade) is no more the player's than the buttons there.
+    return runtime_.activeScene() && !findStick();
 }
 
 bool ActionInput::takes(Action action) const {
-    if (directionOf(action) || stepsFocus(action)) return !MenuFocus::focusable(*runtime_.activeScene()).empty();
+    const eng::Scene& scene = *runtime_.activeScene();
+    if (directionOf(action) || stepsFocus(action)) return !MenuFocus::focusable(scene).empty();
+    if (action == Action::PressFocused) return focus_.shown(scene).has_value();
     return findButton(action) != nullptr;
+}
+
+std::optional<Action> ActionInput::menuActionFor(const std::vector<Action>& menu) const {
+    if (!navigates()) return std::nullopt;
+    const auto first = std::find_if(menu.begin(), menu.end(), [&](Action a) { return takes(a); });
+    return first != menu.end() ? std::optional(*first) : std::nullopt;
+}
+
+std::optional<WindowButton> ActionInput::windowButtonPressed(const std::vector<Action>& menu) const {
+    if (menuActionFor(menu) != Action::PressFocused) return std::nullopt;
+    const auto focused = focus_.shown(*runtime_.activeScene());
+    return focused ? focused->window : std::nullopt;
 }
 
 bool ActionInput::available(Action action) const {
@@ -108,10 +120,7 @@ bool ActionInput::available(Action action) const {
 void ActionInput::controlDown(int control, const std::vector<Action>& menu, const std::vector<Action>& level) {
     std::vector<Action>& worked = worked_[control];
     if (!worked.empty()) return;  // down twice without an up
-    if (navigates())
-        if (const auto first = std::find_if(menu.begin(), menu.end(), [&](Action a) { return takes(a); });
-            first != menu.end())
-            worked = {*first};
+    if (const auto first = menuActionFor(menu)) worked = {*first};
     if (worked.empty()) worked = level;
     for (Action a : worked) press(a);
 }
@@ -134,9 +143,9 @@ void ActionInput::pressMenu(Action action) {
     }
 }
 
-const eng::Button* ActionInput::focusShown() const {
+std::optional<FocusTarget> ActionInput::focusShown() const {
     const eng::Scene* scene = runtime_.activeScene();
-    return scene ? focus_.shown(*scene) : nullptr;
+    return scene ? focus_.shown(*scene) : std::nullopt;
 }
 
 void ActionInput::press(Action action) {

@@ -32,12 +32,15 @@ class WindowObserver;
 /// stick holds it at any angle. Several keys and buttons can hold one action: it ends when the last
 /// lets go. Actions of the window itself (screenshot, overlay, full screen) are not handled here.
 ///
-/// A screen that shows no joystick is a menu: there a key or button works its menu actions first,
-/// moving the focus between the buttons (MenuFocus), pressing the focused one, or pressing the way
-/// back. The first of them with something to do takes the press; when none has (no focus to press, no
-/// way back on the screen) the key works its level actions as it would in a level, so Enter with no
-/// focus still starts the mission. The gamepad's stick moves the focus once each time it is pushed
-/// past half way. Where a joystick is shown the menu actions do nothing and the focus is cleared.
+/// A screen with no joystick a finger could reach (none shown, or a card over it such as the pause
+/// card) is a menu: there a key or button works its menu actions first, moving the focus between the
+/// buttons (MenuFocus, the window's "?" and OPTIONS among them), pressing the focused one, or pressing
+/// the way back. A press of the window's own focused button is not pressed here: the window asks
+/// windowButtonPressed first and opens its panel. The first of them with something to do takes the
+/// press; when none has (no focus to press, no way back on the screen) the key works its level actions
+/// as it would in a level, so Enter with no focus still starts the mission. The gamepad's stick moves
+/// the focus once each time it is pushed past half way. Where the joystick is in reach the menu actions
+/// do nothing and the focus is cleared.
 class ActionInput {
 public:
     ActionInput(eng::Runtime& runtime, const DesktopSettings& settings);
@@ -68,8 +71,12 @@ public:
     /// True while some key or button holds `action`.
     bool held(Action action) const { return holds_[static_cast<std::size_t>(action)] > 0; }
 
-    /// The button to draw the focus on, or null.
-    const eng::Button* focusShown() const;
+    /// The window's button a press of a control bound to `menu` would press now: the focus is on it
+    /// and pressing the focus is what the control would do.
+    std::optional<WindowButton> windowButtonPressed(const std::vector<Action>& menu) const;
+
+    /// The button to draw the focus on.
+    std::optional<FocusTarget> focusShown() const;
     /// The mouse or a finger was used: the focus hides until the next move.
     void pointerUsed() { focus_.hide(); }
 
@@ -77,8 +84,10 @@ public:
     void setObserver(WindowObserver* observer) { observer_ = observer; }
 
 private:
-    /// True while the running scene shows no joystick.
+    /// True while the running scene shows no joystick a finger could reach.
     bool navigates() const;
+    /// The menu action of `menu` a press would work now, if the screen is a menu and one has something to do.
+    std::optional<Action> menuActionFor(const std::vector<Action>& menu) const;
     /// Whether the menu action `action` has something to do on this screen (it is then pressed).
     bool takes(Action action) const;
     void pressMenu(Action action);

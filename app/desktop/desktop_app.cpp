@@ -15,8 +15,6 @@
 #include "app/desktop/letterbox.h"
 #include "app/desktop/offscreen_target.h"
 #include "engine/core/runtime.h"
-#include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 
 namespace app {
 
@@ -124,11 +122,16 @@ void DesktopApp::draw() {
     window_->drawableSize(width, height);
     GlWindow::bindDefaultFramebuffer();
     std::vector<UiQuad> overlay;
-    if (const eng::Button* focused = actions_.focusShown())
-        overlay = focusHighlight(focused->getComponent<eng::RectTransform>()->canvasRect());
+    const auto focused = actions_.focusShown();
+    if (focused && focused->button) overlay = focusHighlight(focused->rect);
     const UiDrawContext context = renderer_->overlayContext(width, height);
     const auto panels = panels_.draw(context);
     overlay.insert(overlay.end(), panels.begin(), panels.end());
+    // On the window's own buttons the highlight goes over them, while no panel of theirs is open.
+    if (focused && focused->window && !panels_.open()) {
+        const auto highlight = focusHighlight(focused->rect);
+        overlay.insert(overlay.end(), highlight.begin(), highlight.end());
+    }
     if (showFps_) {
         const auto fps = fpsOverlay(context, counter_.fps(), counter_.workMilliseconds());
         overlay.insert(overlay.end(), fps.begin(), fps.end());

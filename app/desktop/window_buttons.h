@@ -20,6 +20,7 @@ struct WindowButtons {
     std::optional<eng::Rect> help;
     std::optional<eng::Rect> options;
 };
+enum class WindowButton { Help, Options };
 WindowButtons windowButtonsOn(const eng::Scene& scene);
 
 /// Their quads.

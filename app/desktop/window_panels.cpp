@@ -68,6 +68,10 @@ bool WindowPanels::controlDown(const std::vector<Action>& menu, const std::vecto
         }
         return true;
     }
+    if (const auto focused = actions_.windowButtonPressed(menu)) {
+        *focused == WindowButton::Help ? openHelp(false) : openOptions();
+        return true;
+    }
     if (has(level, Action::ControlsHelp)) {
         openHelp(false);
         return true;

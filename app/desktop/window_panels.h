@@ -26,7 +26,8 @@ struct OptionsLink {
 /// OPTIONS buttons that open them. While one is open every key, button and pointer goes to it and none
 /// to the game: the caller asks here first and gives the game only what was not taken.
 ///
-/// F1 (ControlsHelp) opens the help anywhere, listing what the screen shows now; the options open from
+/// Enter or A on the menu focus resting on "?" or OPTIONS presses it as a click would. F1
+/// (ControlsHelp) opens the help anywhere, listing what the screen shows now; the options open from
 /// where their button is (the pause panel, the main menu). Each change of an option is applied and
 /// saved to the persistent settings file; a save that fails is logged once, until one works again.
 class WindowPanels {

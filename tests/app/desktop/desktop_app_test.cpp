@@ -8,6 +8,7 @@
 #include "app/desktop/desktop_app.h"
 #include "app/desktop/focus_highlight.h"
 #include "menu_scene.h"
+#include "panel_scenes.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -196,6 +197,30 @@ TEST_F(DesktopAppTest, OnAMenuTheArrowsDrawTheFocusShiftTabGoesBackAndTheMouseHi
     app->handle(key(SDL_KEYUP, SDL_SCANCODE_RETURN));
     EXPECT_EQ(menu.journal->calls, (Calls{"down OnBtnLevel6", "up OnBtnLevel6", "click OnBtnLevel6"}))
         << "Shift+Tab from the back button wraps to the last";
+}
+
+TEST_F(DesktopAppTest, TheFocusOnTheWindowsOwnButtonWearsTheOutlineAndTheWashOverIt) {
+    open(1280, 720, [&](eng::Scene& s) { test::buildPanelScreen(s, test::PanelScreen::MainMenu); });
+    const std::array<int, 3> outline{static_cast<int>(kFocusOutline.r * 255 + 0.5f),
+                                     static_cast<int>(kFocusOutline.g * 255 + 0.5f),
+                                     static_cast<int>(kFocusOutline.b * 255 + 0.5f)};
+    const auto nearOutline = [&](std::array<int, 3> rgb) {
+        for (std::size_t c = 0; c < 3; ++c)
+            if (std::abs(rgb[c] - outline[c]) > 2) return false;
+        return true;
+    };
+    // OPTIONS spans canvas (995, 172) to (1245, 248): a point on the outline above it, and one on the
+    // button clear of its caption.
+    const std::array<int, 3> plain = shotPixel(*app, data.path(), 1000, 200);
+    EXPECT_FALSE(nearOutline(shotPixel(*app, data.path(), 1000, 250)));
+    for (int i = 0; i < 4; ++i) {
+        app->handle(key(SDL_KEYDOWN, SDL_SCANCODE_TAB));
+        app->handle(key(SDL_KEYUP, SDL_SCANCODE_TAB));
+    }
+    app->frame(1.0 / 60);
+    EXPECT_TRUE(nearOutline(shotPixel(*app, data.path(), 1000, 250))) << "the fourth Tab focuses OPTIONS";
+    const std::array<int, 3> washed = shotPixel(*app, data.path(), 1000, 200);
+    EXPECT_GT(washed[0] + washed[1] + washed[2], plain[0] + plain[1] + plain[2]) << "the wash lies over the button";
 }
 
 TEST_F(DesktopAppTest, ClosingTheWindowOrTheGameQuittingEndsTheLoop) {

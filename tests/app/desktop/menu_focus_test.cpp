@@ -5,12 +5,20 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "menu_scene.h"
+#include "panel_scenes.h"
 #include "support/case_names.h"
 
 namespace app {
 namespace {
 
 using test::SceneFixture;
+
+// The game's button by its name, the window's by its caption.
+std::string nameOf(const std::optional<FocusTarget>& target) {
+    if (!target) return "none";
+    if (target->window) return *target->window == WindowButton::Help ? "?" : "OPTIONS";
+    return target->button->object().name();
+}
 
 struct MenuFocusFixture : SceneFixture {
     test::MenuScene menu;
@@ -34,10 +42,7 @@ struct MenuFocusFixture : SceneFixture {
             focus.move(scene(), d);
         }
     }
-    std::string focused() {
-        const eng::Button* b = focus.shown(scene());
-        return b ? b->object().name() : "none";
-    }
+    std::string focused() { return nameOf(focus.shown(scene())); }
     eng::Object& object(const std::string& name) { return *scene().find(name); }
 };
 
@@ -165,6 +170,48 @@ TEST_F(MenuFocusFixture, AHiddenFocusKeepsItsPlaceAndTheNextMoveShowsIt) {
     EXPECT_EQ(focused(), "none");
     press("R");
     EXPECT_EQ(focused(), "OnBtnLevel3");
+}
+
+// The pause card with the window's buttons on it, and a dialog that can come up over the card.
+struct PauseCardFocus : SceneFixture {
+    MenuFocus focus;
+    eng::Object* dialog = nullptr;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        load([this](eng::Scene& s) {
+            test::Journal* journal = test::buildPanelScreen(s, test::PanelScreen::Paused);
+            dialog = test::addElement(s, "Shade", test::addCanvas(s, "Over", 20), {0, 0}, {1280, 720});
+            dialog->addComponent<eng::Image>();
+            test::addButton(s, *journal, "ButtonNo", dialog, {700, 300});
+            dialog->setActive(false);
+        });
+    }
+    std::string focused() const { return nameOf(focus.shown(*runtime.activeScene())); }
+};
+
+TEST_F(PauseCardFocus, TheWindowsButtonsTakeTheFocusAndGetItBackWhenADialogOverThemGoes) {
+    focus.step(scene(), true);
+    EXPECT_EQ(focused(), "Btn_Main") << "with no focus yet Shift+Tab lands on the game's last button";
+    focus.step(scene(), false);
+    EXPECT_EQ(focused(), "?") << "Tab wraps to the top of the card";
+    focus.move(scene(), FocusDirection::Up);
+    EXPECT_EQ(focused(), "?") << "nothing above it";
+    focus.move(scene(), FocusDirection::Down);
+    EXPECT_EQ(focused(), "Btn_Main") << "straight down beats OPTIONS off to the side";
+    focus.move(scene(), FocusDirection::Left);
+    focus.move(scene(), FocusDirection::Up);
+    EXPECT_EQ(focused(), "OPTIONS") << "above RESTART";
+    dialog->setActive(true);
+    focus.follow(scene());
+    EXPECT_EQ(focused(), "ButtonNo") << "the window's buttons go with the card's";
+    dialog->setActive(false);
+    focus.follow(scene());
+    EXPECT_EQ(focused(), "OPTIONS") << "back where it was";
+    focus.hide();
+    EXPECT_EQ(focused(), "none");
+    focus.move(scene(), FocusDirection::Down);
+    EXPECT_EQ(focused(), "Btn_Restart") << "a hidden focus moves on from where it was";
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ struct MenuNavigationTest : SceneFixture {
         input.update(false);
     }
     std::string focused() const {
-        const eng::Button* b = input.focusShown();
-        return b ? b->object().name() : "none";
+        const auto target = input.focusShown();
+        return target && target->button ? target->button->object().name() : "none";
     }
     Calls& calls() { return menu.journal->calls; }
     static Calls tap(const std::string& name) { return {"down " + name, "up " + name, "click " + name}; }
@@ -152,6 +152,24 @@ TEST_F(MenuNavigationTest, AJoystickComingUpClearsTheFocus) {
     stick->object().setActive(false);
     input.update(false);
     EXPECT_EQ(focused(), "none") << "a menu again, with no focus until a key asks for it";
+}
+
+TEST_F(MenuNavigationTest, AJoystickUnderACardLeavesTheCardToTheFocus) {
+    plat::VirtualJoystick* stick = test::addStick(scene(), menu.canvas, {20, 20}, 150);
+    menu.dialog->setActive(true);  // its shade covers the stick as the pause card's does
+    input.update(false);
+    key(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(focused(), "ButtonYes");
+    key(SDL_SCANCODE_RIGHT);
+    key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(calls(), tap("ButtonNo"));
+    EXPECT_FALSE(stick->isHeld()) << "the arrows moved the focus, not the stick under the card";
+    menu.dialog->setActive(false);
+    input.update(false);
+    EXPECT_EQ(focused(), "none");
+    keyDown(SDL_SCANCODE_UP);
+    input.update(false);
+    EXPECT_TRUE(stick->isHeld()) << "the stick is the player's again";
 }
 
 }  // namespace

@@ -227,5 +227,102 @@ TEST_F(WindowPanelsTest, ASettingsFileThatCannotBeWrittenCostsOneLogLineAndTheGa
     EXPECT_EQ(journal->calls, (Calls{"down Btn_Resume", "up Btn_Resume", "click Btn_Resume"}));
 }
 
+// What a walk of the menu focus ends on, pressed with Enter (or A): one of the window's panels, or a
+// button of the game's, named.
+constexpr const char* kHelpPanel = "help panel";
+constexpr const char* kOptionsPanel = "options panel";
+
+struct FocusWalk {
+    std::string name;
+    PanelScreen screen;
+    std::vector<SDL_Scancode> keys;
+    std::string pressed;
+    bool gamepad = false;
+};
+
+class TheFocusReachesTheWindowsButtons : public WindowPanelsTest, public ::testing::WithParamInterface<FocusWalk> {
+protected:
+    // The keys stand for the d-pad, the shoulders and A when the walk is on the gamepad.
+    void walk(SDL_Scancode code, bool gamepad) {
+        if (!gamepad) return key(code);
+        switch (code) {
+            case SDL_SCANCODE_UP: return pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+            case SDL_SCANCODE_DOWN: return pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            case SDL_SCANCODE_LEFT: return pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+            case SDL_SCANCODE_RIGHT: return pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+            case SDL_SCANCODE_TAB: return pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+            case SDL_SCANCODE_RETURN: return pad(SDL_CONTROLLER_BUTTON_A);
+            default: FAIL() << "no gamepad button for scancode " << code;
+        }
+    }
+};
+
+TEST_P(TheFocusReachesTheWindowsButtons, AndEnterPressesWhatItLandsOn) {
+    const FocusWalk& c = GetParam();
+    open(c.screen);
+    for (SDL_Scancode code : c.keys) walk(code, c.gamepad);
+    ASSERT_EQ(journal->calls, Calls{}) << "moving the focus pressed nothing";
+    walk(SDL_SCANCODE_RETURN, c.gamepad);
+    if (c.pressed == kHelpPanel || c.pressed == kOptionsPanel) {
+        EXPECT_TRUE(c.pressed == kHelpPanel ? panels().help().isOpen() : panels().options().isOpen());
+        EXPECT_FALSE(c.pressed == kHelpPanel ? panels().options().isOpen() : panels().help().isOpen());
+        EXPECT_EQ(journal->calls, Calls{}) << "the game heard a press of the window's button";
+    } else {
+        EXPECT_FALSE(panels().open());
+        EXPECT_EQ(journal->calls, (Calls{"down " + c.pressed, "up " + c.pressed, "click " + c.pressed}));
+    }
+}
+
+using K = std::vector<SDL_Scancode>;
+constexpr SDL_Scancode kTab = SDL_SCANCODE_TAB, kUp = SDL_SCANCODE_UP, kDown = SDL_SCANCODE_DOWN,
+                       kRight = SDL_SCANCODE_RIGHT;
+
+// The main menu reads Play, MORE GAMES, then Exit and OPTIONS side by side, then "?"; the pause card
+// "?" (its top corner), OPTIONS, then RESUME, RESTART, HOME. The first move lands on the game's own
+// first button as it always has.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TheFocusReachesTheWindowsButtons,
+    ::testing::Values(
+        FocusWalk{"menu first tab", PanelScreen::MainMenu, K{kTab}, "Play"},
+        FocusWalk{"menu tab 3", PanelScreen::MainMenu, K{kTab, kTab, kTab}, "Exit"},
+        FocusWalk{"menu tab to options", PanelScreen::MainMenu, K{kTab, kTab, kTab, kTab}, kOptionsPanel},
+        FocusWalk{"menu tab to help", PanelScreen::MainMenu, K(5, kTab), kHelpPanel},
+        FocusWalk{"menu tab wraps", PanelScreen::MainMenu, K(6, kTab), "Play"},
+        FocusWalk{"menu arrows to options", PanelScreen::MainMenu, K{kDown, kDown, kRight}, kOptionsPanel},
+        FocusWalk{"menu arrows to help", PanelScreen::MainMenu, K{kDown, kDown, kRight, kDown}, kHelpPanel},
+        FocusWalk{"menu pad to help", PanelScreen::MainMenu, K(5, kTab), kHelpPanel, true},
+        FocusWalk{"pause first tab", PanelScreen::Paused, K{kTab}, "Btn_Resume"},
+        FocusWalk{"pause tab 3", PanelScreen::Paused, K{kTab, kTab, kTab}, "Btn_Main"},
+        FocusWalk{"pause tab to help", PanelScreen::Paused, K(4, kTab), kHelpPanel},
+        FocusWalk{"pause tab to options", PanelScreen::Paused, K(5, kTab), kOptionsPanel},
+        FocusWalk{"pause tab wraps", PanelScreen::Paused, K(6, kTab), "Btn_Resume"},
+        FocusWalk{"pause arrows to options", PanelScreen::Paused, K{kDown, kUp}, kOptionsPanel},
+        FocusWalk{"pause arrows to help", PanelScreen::Paused, K{kDown, kUp, kUp}, kHelpPanel},
+        FocusWalk{"pause pad to options", PanelScreen::Paused, K{kDown, kUp}, kOptionsPanel, true}),
+    test::caseNames());
+
+TEST_F(WindowPanelsTest, AKeyTheHelpTookIsTheGamesAgainAfterTheWindowLostFocusAndTheHelpClosed) {
+    open(PanelScreen::Robot);
+    key(SDL_SCANCODE_F1);
+    app->handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));  // the help takes it
+    SDL_Event away{};
+    away.type = SDL_WINDOWEVENT;
+    away.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    app->handle(away);  // Space is let go while the window is away: its release never arrives
+    away.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    app->handle(away);
+    app->frame(1.0 / 60);
+    key(SDL_SCANCODE_ESCAPE);
+    ASSERT_FALSE(panels().open());
+    journal->calls.clear();  // the pause tapped as the window went away
+
+    app->handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+    app->frame(1.0 / 60);
+    EXPECT_EQ(journal->calls, Calls{"down onfire"});
+    app->handle(keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE));
+    app->frame(1.0 / 60);
+    EXPECT_EQ(journal->calls, (Calls{"down onfire", "up onfire", "click onfire"})) << "fire is left held";
+}
+
 }  // namespace
 }  // namespace app
