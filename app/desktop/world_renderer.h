@@ -12,6 +12,7 @@
 #include "app/desktop/gpu_meshes.h"
 #include "app/desktop/gpu_textures.h"
 #include "app/desktop/mat4.h"
+#include "app/desktop/merged_geometry.h"
 #include "app/desktop/sight_line.h"
 #include "app/desktop/world_shaders.h"
 #include "engine/device/log.h"
@@ -78,6 +79,8 @@ private:
     struct View {
         eng::Vec3 eye;
         Frustum frustum;
+        /// How many pixels tall one world unit at unit distance from the eye is drawn.
+        float pixelsPerUnitAtUnitDistance;
         /// From the eye to the player, when the scene has one ("Player"): what crosses it is see-through.
         std::optional<SightLine> sight;
         const eng::Object* player = nullptr;
@@ -90,8 +93,9 @@ private:
     void drawSky(const eng::Camera& camera, const Mat4& cameraWorld, float aspect);
     void setSurfaceUniforms(const GlProgram& program, const Mat4& viewProjection, eng::Vec3 eye, float fogDensity,
                             eng::Color fogColor);
+    const GlProgram& opaqueProgramFor(const BatchKey& key) const;
     void drawOpaque(WorldStats& stats);
-    void drawBlended(WorldStats& stats, std::size_t first);
+    void drawBlended(WorldStats& stats);
     void setMaterial(const GlProgram& program, const BatchKey& key);
     void bindInstances(std::size_t first);
 
@@ -100,11 +104,21 @@ private:
     GpuTextures& textures_;
     GlProgram opaque_;
     GlProgram blended_;
+    GlProgram vertexLit_;
+    GlProgram vertexLitTextured_;
     GlProgram sky_;
     GlVertexArray skyVao_;
     GlBuffer instanceBuffer_;
-    std::map<BatchKey, std::vector<Placed>> batches_;       // kept between frames for their capacity
-    std::vector<std::pair<float, const BatchKey*>> order_;  // batches by their nearest instance
+    MergedGeometry merged_;
+    std::map<BatchKey, std::vector<Placed>> batches_;  // kept between frames for their capacity
+    // An opaque batch as drawn: its nearest instance's distance, and its range of the merged triangles.
+    struct OpaqueDraw {
+        float nearest;
+        const BatchKey* key;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+    std::vector<OpaqueDraw> order_;  // batches by their nearest instance
     std::vector<Blended> blendedDraws_;
     std::vector<Instance> upload_;
     std::set<std::string> unknownShaders_;

@@ -16,6 +16,8 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+// Both opaque programs place a vertex exactly alike, so meshes drawn by either meet without seams.
+invariant gl_Position;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // Normals go through the inverse transpose; for scale-then-rotate placements that is the model
@@ -113,6 +115,78 @@ std::string surfaceFragmentShader(bool blended) {
     // the opaque pass lives on it.
     return std::string("#version 330 core\n#define BLENDED ") + (blended ? "1" : "0") + "\n" + kSurfaceFragmentBody;
 }
+
+// Closed meshes in the Lit and Unlit styles, the most of every frame's pixels: their faces are flat or
+// so finely rounded that lighting at the corners reads the same as lighting each pixel, so the light
+// is worked out once a vertex and the pixel only adds the fog (which stays per pixel: one ground face
+// spans the whole view). Fewer varyings also make each triangle's setup cheaper on a software GL.
+const char* const kVertexLitBody = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform bool uLit;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFillDirection;
+uniform vec3 uFillColor;
+out vec3 vFromEye;
+#if TEXTURED
+out vec2 vUv;
+#endif
+out vec4 vColor;
+invariant gl_Position;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 light = vec3(1.0);
+    if (uLit) {
+        mat3 m = mat3(aModel);
+        vec3 squaredScale = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
+        vec3 n = normalize(m * (aNormal / squaredScale));
+        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        light = ambient + uSunColor * max(dot(n, uSunDirection), 0.0) + uFillColor * max(dot(n, uFillDirection), 0.0);
+    }
+    vColor = vec4(aColor.rgb * light, aColor.a);
+    vFromEye = world.xyz - uEye;
+#if TEXTURED
+    vUv = aUv;
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kVertexLitFragmentBody = R"(
+in vec3 vFromEye;
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+in vec4 vColor;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+#if TEXTURED
+    vec4 base = texture(uTexture, vUv) * vColor;
+#else
+    vec4 base = vColor;
+#endif
+    float d = length(vFromEye) * uFogDensity;
+    fragColor = vec4(mix(base.rgb, uFogColor, 1.0 - exp(-d * d)), base.a);
+}
+)";
+
+std::string withTexturing(const char* body, bool textured) {
+    return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") + "\n" + body;
+}
+
+std::string vertexLitVertexShader(bool textured) { return withTexturing(kVertexLitBody, textured); }
+std::string vertexLitFragmentShader(bool textured) { return withTexturing(kVertexLitFragmentBody, textured); }
 
 const char* const kSkyVertexShader = R"(#version 330 core
 out vec2 vNdc;

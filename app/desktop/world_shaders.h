@@ -9,6 +9,10 @@ namespace app {
 extern const char* const kSurfaceVertexShader;
 /// The surface fragment shader for the opaque pass (`blended` false) or the blended pass.
 std::string surfaceFragmentShader(bool blended);
+/// The cheaper opaque pass for closed meshes in the Lit style (uniform `uLit` true) or the Unlit one:
+/// lit per vertex, fogged per pixel; `textured` builds the variant that samples `uTexture`.
+std::string vertexLitVertexShader(bool textured);
+std::string vertexLitFragmentShader(bool textured);
 extern const char* const kSkyVertexShader;
 extern const char* const kSkyFragmentShader;
 

@@ -9,13 +9,14 @@ namespace {
 struct Shape {
     const char* name;
     eng::MeshShape shape;
+    MeshDetail detail = MeshDetail::Full;
 };
 
 class PrimitiveGeometry : public ::testing::TestWithParam<Shape> {};
 
 // Our front faces wind clockwise seen from outside: cross(b - a, c - a) points outward.
 TEST_P(PrimitiveGeometry, FitsTheUnitCubeAndEveryTriangleFacesOutward) {
-    const MeshGeometry g = primitiveGeometry(GetParam().shape);
+    const MeshGeometry g = primitiveGeometry(GetParam().shape, GetParam().detail);
     ASSERT_FALSE(g.indices.empty());
     ASSERT_EQ(g.indices.size() % 3, 0u);
     float lo = 0, hi = 0;
@@ -43,9 +44,19 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveGeometry,
                          ::testing::Values(Shape{"Quad", eng::MeshShape::Quad},
                                            Shape{"Box", eng::MeshShape::Box},
                                            Shape{"Cylinder", eng::MeshShape::Cylinder},
-                                           Shape{"Sphere", eng::MeshShape::Sphere}),
+                                           Shape{"Sphere", eng::MeshShape::Sphere},
+                                           Shape{"CoarseCylinder", eng::MeshShape::Cylinder, MeshDetail::Coarse},
+                                           Shape{"CoarseSphere", eng::MeshShape::Sphere, MeshDetail::Coarse}),
                          test::caseNames());
 // clang-format on
+
+TEST(CoarseGeometryTest, RoundShapesCostAtMostHalfTheTrianglesAndFlatOnesAreUnchanged) {
+    for (const eng::MeshShape shape : {eng::MeshShape::Cylinder, eng::MeshShape::Sphere})
+        EXPECT_LE(primitiveGeometry(shape, MeshDetail::Coarse).indices.size() * 2,
+                  primitiveGeometry(shape).indices.size());
+    for (const eng::MeshShape shape : {eng::MeshShape::Quad, eng::MeshShape::Box})
+        EXPECT_EQ(primitiveGeometry(shape, MeshDetail::Coarse).indices, primitiveGeometry(shape).indices);
+}
 
 TEST(CustomGeometryTest, KeepsGoodTrianglesWithFlatNormalsAndDropsBrokenOnes) {
     eng::Mesh mesh;
