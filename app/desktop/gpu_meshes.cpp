@@ -13,6 +13,7 @@ std::unique_ptr<GpuMesh> GpuMeshes::upload(const MeshGeometry& geometry) {
     gpu->indices = GlBuffer(gl::genBuffer());
     gpu->indexCount = static_cast<GLsizei>(geometry.indices.size());
     gpu->closed = geometry.closed;
+    gpu->flatFaces = geometry.hasFlatFaces();
     eng::Vec3 lo = geometry.vertices.front().position, hi = lo;
     for (const MeshVertex& v : geometry.vertices) {
         lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};

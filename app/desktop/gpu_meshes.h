@@ -28,6 +28,8 @@ struct GpuMesh {
     GlBuffer indices;
     GLsizei indexCount = 0;
     bool closed = false;
+    /// Every triangle's corners share one normal: lighting and facade windows are the same all over it.
+    bool flatFaces = false;
     /// The triangles as uploaded, kept for drawing them placed on the CPU (MergedGeometry).
     MeshGeometry geometry;
     /// A sphere around every vertex, in the mesh's own units: what the view's culling tests.

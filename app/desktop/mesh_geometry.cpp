@@ -126,6 +126,14 @@ void MeshGeometry::addIndexed(std::uint32_t a, std::uint32_t b, std::uint32_t c,
     indices.insert(indices.end(), {a, clockwiseFromOutside ? b : c, clockwiseFromOutside ? c : b});
 }
 
+bool MeshGeometry::hasFlatFaces() const {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const eng::Vec3 n = vertices[indices[i]].normal;
+        if (n != vertices[indices[i + 1]].normal || n != vertices[indices[i + 2]].normal) return false;
+    }
+    return true;
+}
+
 MeshGeometry primitiveGeometry(eng::MeshShape shape, MeshDetail detail) {
     const Roundness roundness = detail == MeshDetail::Coarse ? kCoarseRoundness : kFullRoundness;
     switch (shape) {

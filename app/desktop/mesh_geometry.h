@@ -26,6 +26,8 @@ struct MeshGeometry {
     void addTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, eng::Vec3 outward);
     /// Adds a triangle of vertices already in `vertices`, wound the same way.
     void addIndexed(std::uint32_t a, std::uint32_t b, std::uint32_t c, eng::Vec3 outward);
+    /// Whether each triangle's three corners carry one normal (no smooth shading across a face).
+    bool hasFlatFaces() const;
 };
 
 /// How finely a round built-in shape is cut: Coarse for where it covers only a few pixels.

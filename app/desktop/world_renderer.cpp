@@ -50,9 +50,12 @@ WorldRenderer::WorldRenderer(eng::Log& log, GpuMeshes& meshes, GpuTextures& text
       textures_(textures),
       opaque_(kSurfaceVertexShader, surfaceFragmentShader(false).c_str(), "surface"),
       blended_(kSurfaceVertexShader, surfaceFragmentShader(true).c_str(), "blended surface"),
-      vertexLit_(vertexLitVertexShader(false).c_str(), vertexLitFragmentShader(false).c_str(), "vertex-lit surface"),
-      vertexLitTextured_(vertexLitVertexShader(true).c_str(), vertexLitFragmentShader(true).c_str(),
-                         "textured vertex-lit surface"),
+      vertexLit_(vertexLitVertexShader(VertexLitKind::Plain).c_str(),
+                 vertexLitFragmentShader(VertexLitKind::Plain).c_str(), "vertex-lit surface"),
+      vertexLitTextured_(vertexLitVertexShader(VertexLitKind::Textured).c_str(),
+                         vertexLitFragmentShader(VertexLitKind::Textured).c_str(), "textured vertex-lit surface"),
+      vertexLitFacade_(vertexLitVertexShader(VertexLitKind::Facade).c_str(),
+                       vertexLitFragmentShader(VertexLitKind::Facade).c_str(), "vertex-lit facade"),
       sky_(kSkyVertexShader, kSkyFragmentShader, "sky"),
       skyVao_(gl::genVertexArray()),
       instanceBuffer_(gl::genBuffer()) {}
@@ -176,7 +179,7 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
 
     const eng::Color horizon = mix(camera->backgroundColor, eng::Color::white(), 0.6f);
     const float fogDensity = kFogAtFarPlane / std::max(camera->farClipPlane, 1.0f);
-    for (const GlProgram* program : {&opaque_, &blended_, &vertexLit_, &vertexLitTextured_}) {
+    for (const GlProgram* program : {&opaque_, &blended_, &vertexLit_, &vertexLitTextured_, &vertexLitFacade_}) {
         program->use();
         setSurfaceUniforms(*program, viewProjection, eye, fogDensity, horizon);
     }
@@ -195,16 +198,23 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
 
 void WorldRenderer::setMaterial(const GlProgram& program, const BatchKey& key) {
     glUniform1i(program.uniform("uStyle"), static_cast<int>(key.style));
-    glUniform1i(program.uniform("uLit"), key.style == SurfaceStyle::Lit);
+    glUniform1i(program.uniform("uLit"), key.style != SurfaceStyle::Unlit);
     glUniform1i(program.uniform("uTextured"), key.texture != textures_.white());
     glBindTexture(GL_TEXTURE_2D, key.texture);
 }
 
 const GlProgram& WorldRenderer::opaqueProgramFor(const BatchKey& key) const {
-    // Open meshes show their back faces, whose light only the per-pixel shader can turn round.
-    const bool vertexLit = key.mesh->closed && (key.style == SurfaceStyle::Lit || key.style == SurfaceStyle::Unlit);
-    if (!vertexLit) return opaque_;
-    return key.texture != textures_.white() ? vertexLitTextured_ : vertexLit_;
+    // Open meshes show their back faces, whose light only the per-pixel shader can turn round; a
+    // facade's windows need faces that are flat.
+    const bool textured = key.texture != textures_.white();
+    if (!key.mesh->closed) return opaque_;
+    switch (key.style) {
+        case SurfaceStyle::Lit:
+        case SurfaceStyle::Unlit: return textured ? vertexLitTextured_ : vertexLit_;
+        case SurfaceStyle::Facade: return key.mesh->flatFaces && !textured ? vertexLitFacade_ : opaque_;
+        case SurfaceStyle::Sprite: break;
+    }
+    return opaque_;
 }
 
 void WorldRenderer::drawOpaque(WorldStats& stats) {

@@ -106,6 +106,7 @@ private:
     GlProgram blended_;
     GlProgram vertexLit_;
     GlProgram vertexLitTextured_;
+    GlProgram vertexLitFacade_;
     GlProgram sky_;
     GlVertexArray skyVao_;
     GlBuffer instanceBuffer_;

@@ -9,10 +9,12 @@ namespace app {
 extern const char* const kSurfaceVertexShader;
 /// The surface fragment shader for the opaque pass (`blended` false) or the blended pass.
 std::string surfaceFragmentShader(bool blended);
-/// The cheaper opaque pass for closed meshes in the Lit style (uniform `uLit` true) or the Unlit one:
-/// lit per vertex, fogged per pixel; `textured` builds the variant that samples `uTexture`.
-std::string vertexLitVertexShader(bool textured);
-std::string vertexLitFragmentShader(bool textured);
+/// The cheaper opaque pass: closed meshes lit per vertex and fogged per pixel. Plain and Textured
+/// draw the Lit style (uniform `uLit` true) or the Unlit one; Facade draws the Facade style on closed
+/// meshes whose faces are flat, untextured.
+enum class VertexLitKind { Plain, Textured, Facade };
+std::string vertexLitVertexShader(VertexLitKind kind);
+std::string vertexLitFragmentShader(VertexLitKind kind);
 extern const char* const kSkyVertexShader;
 extern const char* const kSkyFragmentShader;
 
