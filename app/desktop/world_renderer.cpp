@@ -50,12 +50,8 @@ WorldRenderer::WorldRenderer(eng::Log& log, GpuMeshes& meshes, GpuTextures& text
       textures_(textures),
       opaque_(kSurfaceVertexShader, surfaceFragmentShader(false).c_str(), "surface"),
       blended_(kSurfaceVertexShader, surfaceFragmentShader(true).c_str(), "blended surface"),
-      vertexLit_(vertexLitVertexShader(VertexLitKind::Plain).c_str(),
-                 vertexLitFragmentShader(VertexLitKind::Plain).c_str(), "vertex-lit surface"),
-      vertexLitTextured_(vertexLitVertexShader(VertexLitKind::Textured).c_str(),
-                         vertexLitFragmentShader(VertexLitKind::Textured).c_str(), "textured vertex-lit surface"),
-      vertexLitFacade_(vertexLitVertexShader(VertexLitKind::Facade).c_str(),
-                       vertexLitFragmentShader(VertexLitKind::Facade).c_str(), "vertex-lit facade"),
+      opaqueVertexLit_(false),
+      blendedVertexLit_(true),
       sky_(kSkyVertexShader, kSkyFragmentShader, "sky"),
       skyVao_(gl::genVertexArray()),
       instanceBuffer_(gl::genBuffer()) {}
@@ -179,7 +175,9 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
 
     const eng::Color horizon = mix(camera->backgroundColor, eng::Color::white(), 0.6f);
     const float fogDensity = kFogAtFarPlane / std::max(camera->farClipPlane, 1.0f);
-    for (const GlProgram* program : {&opaque_, &blended_, &vertexLit_, &vertexLitTextured_, &vertexLitFacade_}) {
+    for (const GlProgram* program :
+         {&opaque_, &blended_, &opaqueVertexLit_.plain, &opaqueVertexLit_.textured, &opaqueVertexLit_.facade,
+          &blendedVertexLit_.plain, &blendedVertexLit_.textured, &blendedVertexLit_.facade}) {
         program->use();
         setSurfaceUniforms(*program, viewProjection, eye, fogDensity, horizon);
     }
@@ -203,18 +201,26 @@ void WorldRenderer::setMaterial(const GlProgram& program, const BatchKey& key) {
     glBindTexture(GL_TEXTURE_2D, key.texture);
 }
 
-const GlProgram& WorldRenderer::opaqueProgramFor(const BatchKey& key) const {
-    // Open meshes show their back faces, whose light only the per-pixel shader can turn round; a
-    // facade's windows need faces that are flat.
+WorldRenderer::VertexLitPrograms::VertexLitPrograms(bool twoSided)
+    : plain(vertexLitVertexShader(VertexLitKind::Plain, twoSided).c_str(),
+            vertexLitFragmentShader(VertexLitKind::Plain, twoSided).c_str(), "vertex-lit surface"),
+      textured(vertexLitVertexShader(VertexLitKind::Textured, twoSided).c_str(),
+               vertexLitFragmentShader(VertexLitKind::Textured, twoSided).c_str(), "textured vertex-lit surface"),
+      facade(vertexLitVertexShader(VertexLitKind::Facade, twoSided).c_str(),
+             vertexLitFragmentShader(VertexLitKind::Facade, twoSided).c_str(), "vertex-lit facade") {}
+
+const GlProgram* WorldRenderer::vertexLitProgramFor(const BatchKey& key, const VertexLitPrograms& programs) const {
+    // Open meshes show their back faces unculled in the opaque pass too, where the per-pixel shader
+    // turns their light round; a facade's windows need faces that are flat.
     const bool textured = key.texture != textures_.white();
-    if (!key.mesh->closed) return opaque_;
+    if (!key.mesh->closed) return nullptr;
     switch (key.style) {
         case SurfaceStyle::Lit:
-        case SurfaceStyle::Unlit: return textured ? vertexLitTextured_ : vertexLit_;
-        case SurfaceStyle::Facade: return key.mesh->flatFaces && !textured ? vertexLitFacade_ : opaque_;
+        case SurfaceStyle::Unlit: return textured ? &programs.textured : &programs.plain;
+        case SurfaceStyle::Facade: return key.mesh->flatFaces && !textured ? &programs.facade : nullptr;
         case SurfaceStyle::Sprite: break;
     }
-    return opaque_;
+    return nullptr;
 }
 
 void WorldRenderer::drawOpaque(WorldStats& stats) {
@@ -223,7 +229,8 @@ void WorldRenderer::drawOpaque(WorldStats& stats) {
     merged_.uploadAndBind();
     for (const OpaqueDraw& draw : order_) {
         draw.key->mesh->closed ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-        const GlProgram& program = opaqueProgramFor(*draw.key);
+        const GlProgram* vertexLit = vertexLitProgramFor(*draw.key, opaqueVertexLit_);
+        const GlProgram& program = vertexLit ? *vertexLit : opaque_;
         program.use();
         setMaterial(program, *draw.key);
         merged_.drawRange(draw.firstIndex, draw.indexCount);
@@ -234,15 +241,18 @@ void WorldRenderer::drawOpaque(WorldStats& stats) {
 
 void WorldRenderer::drawBlended(WorldStats& stats) {
     std::size_t first = 0;
-    blended_.use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // alpha stays opaque
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     for (const Blended& b : blendedDraws_) {
-        setMaterial(blended_, b.key);
+        // Meshes show their whole texture: only the per-pixel program (sprites) takes a rectangle of one.
+        const GlProgram* vertexLit = vertexLitProgramFor(b.key, blendedVertexLit_);
+        const GlProgram& program = vertexLit ? *vertexLit : blended_;
+        program.use();
+        setMaterial(program, b.key);
         glBindVertexArray(b.key.mesh->vao.id());
-        glUniform4f(blended_.uniform("uUvRect"), b.uv.x, b.uv.y, b.uv.width, b.uv.height);
+        if (!vertexLit) glUniform4f(blended_.uniform("uUvRect"), b.uv.x, b.uv.y, b.uv.width, b.uv.height);
         bindInstances(first++);
         glDrawElementsInstanced(GL_TRIANGLES, b.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
         ++stats.drawCalls;

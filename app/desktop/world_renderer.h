@@ -93,7 +93,15 @@ private:
     void drawSky(const eng::Camera& camera, const Mat4& cameraWorld, float aspect);
     void setSurfaceUniforms(const GlProgram& program, const Mat4& viewProjection, eng::Vec3 eye, float fogDensity,
                             eng::Color fogColor);
-    const GlProgram& opaqueProgramFor(const BatchKey& key) const;
+    // The cheaper per-vertex-lit programs, one of each kind, one-sided (opaque) or two-sided (blended).
+    struct VertexLitPrograms {
+        explicit VertexLitPrograms(bool twoSided);
+        GlProgram plain;
+        GlProgram textured;
+        GlProgram facade;
+    };
+    /// The per-vertex-lit program that draws `key` exactly as the per-pixel one would; null if none does.
+    const GlProgram* vertexLitProgramFor(const BatchKey& key, const VertexLitPrograms& programs) const;
     void drawOpaque(WorldStats& stats);
     void drawBlended(WorldStats& stats);
     void setMaterial(const GlProgram& program, const BatchKey& key);
@@ -104,9 +112,8 @@ private:
     GpuTextures& textures_;
     GlProgram opaque_;
     GlProgram blended_;
-    GlProgram vertexLit_;
-    GlProgram vertexLitTextured_;
-    GlProgram vertexLitFacade_;
+    VertexLitPrograms opaqueVertexLit_;
+    VertexLitPrograms blendedVertexLit_;  // two-sided
     GlProgram sky_;
     GlVertexArray skyVao_;
     GlBuffer instanceBuffer_;

@@ -161,17 +161,25 @@ out vec3 vLight;
 out vec2 vCell;
 flat out vec3 vFace;  // the seed, and 1 on a roof or floor
 #endif
+// Both sides of a see-through mesh show: the back, lit as if facing the other way, rides along.
+#if TWO_SIDED && FACADE
+out vec3 vLightBack;
+flat out vec2 vSeedBack;
+#elif TWO_SIDED
+out vec4 vColorBack;
+#endif
 invariant gl_Position;
+vec3 lightFacing(vec3 n) {
+    if (!uLit) return vec3(1.0);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    return ambient + uSunColor * max(dot(n, uSunDirection), 0.0) + uFillColor * max(dot(n, uFillDirection), 0.0);
+}
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vec3 light = vec3(1.0);
     mat3 m = mat3(aModel);
     vec3 squaredScale = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
     vec3 n = normalize(m * (aNormal / squaredScale));
-    if (uLit) {
-        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        light = ambient + uSunColor * max(dot(n, uSunDirection), 0.0) + uFillColor * max(dot(n, uFillDirection), 0.0);
-    }
+    vec3 light = lightFacing(n);
 #if FACADE
     vColor = aColor;
     vLight = light;
@@ -179,6 +187,12 @@ void main() {
     vFace = vec3(facadeSeed(n), abs(n.y) > 0.5 ? 1.0 : 0.0);
 #else
     vColor = vec4(aColor.rgb * light, aColor.a);
+#endif
+#if TWO_SIDED && FACADE
+    vLightBack = lightFacing(-n);
+    vSeedBack = facadeSeed(-n);
+#elif TWO_SIDED
+    vColorBack = vec4(aColor.rgb * lightFacing(-n), aColor.a);
 #endif
     vFromEye = world.xyz - uEye;
 #if TEXTURED
@@ -200,26 +214,45 @@ in vec3 vLight;
 in vec2 vCell;
 flat in vec3 vFace;
 #endif
+#if TWO_SIDED && FACADE
+in vec3 vLightBack;
+flat in vec2 vSeedBack;
+#elif TWO_SIDED
+in vec4 vColorBack;
+#endif
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
+    vec4 tint = vColor;
+#if FACADE
+    vec3 light = vLight;
+    vec2 seed = vFace.xy;
+#endif
+#if TWO_SIDED && FACADE
+    if (!gl_FrontFacing) {
+        light = vLightBack;
+        seed = vSeedBack;
+    }
+#elif TWO_SIDED
+    if (!gl_FrontFacing) tint = vColorBack;
+#endif
 #if TEXTURED
-    vec4 base = texture(uTexture, vUv) * vColor;
+    vec4 base = texture(uTexture, vUv) * tint;
 #else
-    vec4 base = vColor;
+    vec4 base = tint;
 #endif
     vec3 color = base.rgb;
 #if FACADE
     // The windows are worked out on roofs too, and then dropped: the pattern's screen-space slopes
     // must see every pixel of a 2 x 2 block, whichever face it lies on.
     float glow = 0.0;
-    vec3 albedo = facadeWindows(base.rgb, vCell, vFace.xy, glow);
+    vec3 albedo = facadeWindows(base.rgb, vCell, seed, glow);
     if (vFace.z > 0.5) {
         albedo = base.rgb * 0.85;
         glow = 0.0;
     }
-    color = mix(albedo * vLight, albedo, glow);
+    color = mix(albedo * light, albedo, glow);
 #endif
     float d = length(vFromEye) * uFogDensity;
     fragColor = vec4(mix(color, uFogColor, 1.0 - exp(-d * d)), base.a);
@@ -228,16 +261,20 @@ void main() {
 
 namespace {
 
-std::string withSwitches(VertexLitKind kind) {
-    return std::string("#version 330 core\n#define TEXTURED ") + (kind == VertexLitKind::Textured ? "1" : "0") +
-           "\n#define FACADE " + (kind == VertexLitKind::Facade ? "1" : "0") + "\n" + kFacadePlacement;
+std::string withSwitches(VertexLitKind kind, bool twoSided) {
+    auto flag = [](bool on) { return on ? "1\n" : "0\n"; };
+    return std::string("#version 330 core\n#define TEXTURED ") + flag(kind == VertexLitKind::Textured) +
+           "#define FACADE " + flag(kind == VertexLitKind::Facade) + "#define TWO_SIDED " + flag(twoSided) +
+           kFacadePlacement;
 }
 
 }  // namespace
 
-std::string vertexLitVertexShader(VertexLitKind kind) { return withSwitches(kind) + kVertexLitBody; }
-std::string vertexLitFragmentShader(VertexLitKind kind) {
-    return withSwitches(kind) + kFacadeWindows + kVertexLitFragmentBody;
+std::string vertexLitVertexShader(VertexLitKind kind, bool twoSided) {
+    return withSwitches(kind, twoSided) + kVertexLitBody;
+}
+std::string vertexLitFragmentShader(VertexLitKind kind, bool twoSided) {
+    return withSwitches(kind, twoSided) + kFacadeWindows + kVertexLitFragmentBody;
 }
 
 const char* const kSkyVertexShader = R"(#version 330 core

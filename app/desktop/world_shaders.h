@@ -11,10 +11,11 @@ extern const char* const kSurfaceVertexShader;
 std::string surfaceFragmentShader(bool blended);
 /// The cheaper opaque pass: closed meshes lit per vertex and fogged per pixel. Plain and Textured
 /// draw the Lit style (uniform `uLit` true) or the Unlit one; Facade draws the Facade style on closed
-/// meshes whose faces are flat, untextured.
+/// meshes whose faces are flat, untextured. `twoSided` builds the variant for see-through meshes, drawn
+/// without culling: back faces are lit as if they faced the other way, as the per-pixel shader does.
 enum class VertexLitKind { Plain, Textured, Facade };
-std::string vertexLitVertexShader(VertexLitKind kind);
-std::string vertexLitFragmentShader(VertexLitKind kind);
+std::string vertexLitVertexShader(VertexLitKind kind, bool twoSided);
+std::string vertexLitFragmentShader(VertexLitKind kind, bool twoSided);
 extern const char* const kSkyVertexShader;
 extern const char* const kSkyFragmentShader;
 
