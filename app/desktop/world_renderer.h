@@ -37,10 +37,11 @@ struct WorldStats {
 /// of the MeshFilter beside it) and SpriteRenderer, lit by one sun with a soft sky and ground ambient,
 /// fading into distance fog, over a sky gradient made from the camera's background colour.
 ///
-/// Meshes that share a mesh, texture and shader are drawn together in one instanced call, however many
-/// objects show them, so a city of thousands of boxes costs a handful of calls. Materials with alpha
-/// below 1 (and sprites) are drawn after, farthest first, blended. What lies wholly outside the view
-/// is left out before it costs the GPU anything.
+/// Opaque meshes that share a mesh, texture and shader are drawn together in one call, however many
+/// objects show them (their triangles placed on the CPU, see MergedGeometry), so a city of thousands
+/// of boxes costs a handful of calls. Materials with alpha below 1 (and sprites) are drawn after,
+/// farthest first, blended, one instanced call each. What lies wholly outside the view is left out
+/// before it costs the GPU anything, and small round meshes are drawn with their coarse cut.
 class WorldRenderer {
 public:
     WorldRenderer(eng::Log& log, GpuMeshes& meshes, GpuTextures& textures);

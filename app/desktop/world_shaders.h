@@ -4,8 +4,9 @@
 
 namespace app {
 
-/// GLSL 3.30 sources of the world pass. `kSurface*` draw meshes (instanced: the model matrix and
-/// colour come per instance) in one of the styles of SurfaceStyle; `kSky*` fill what no mesh covers.
+/// GLSL 3.30 sources of the world pass. `kSurface*` draw meshes (the model matrix and colour come per
+/// instance; the identity and per vertex for triangles placed on the CPU) in one of the styles of
+/// SurfaceStyle, lit per pixel; `kSky*` fill what no mesh covers.
 extern const char* const kSurfaceVertexShader;
 /// The surface fragment shader for the opaque pass (`blended` false) or the blended pass.
 std::string surfaceFragmentShader(bool blended);
