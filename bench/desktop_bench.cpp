@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -52,31 +53,51 @@ Gl& gl() {
 }
 
 // The floor every frame pays: clear and swap, nothing drawn.
+void clearAndSwap(Gl& g) {
+    app::GlWindow::bindDefaultFramebuffer();
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    g.present();
+}
+
 void BM_BareClearAndSwap(benchmark::State& state) {
     Gl& g = gl();
-    for (auto _ : state) {
-        app::GlWindow::bindDefaultFramebuffer();
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        g.present();
-    }
+    for (auto _ : state) clearAndSwap(g);
 }
 BENCHMARK(BM_BareClearAndSwap)->Unit(benchmark::kMillisecond);
 
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// Times the benchmark's loop (`frame` once an iteration) beside the bare clear and swap measured just
+// before it, on the same window and the same busy machine: `ratio` is frame / floor.
+template <typename Frame>
+void timeAgainstFloor(benchmark::State& state, Gl& g, Frame frame) {
+    constexpr int kFloorFrames = 200;
+    const auto floorStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFloorFrames; ++i) clearAndSwap(g);
+    const double floorMs = Milliseconds(std::chrono::steady_clock::now() - floorStart).count() / kFloorFrames;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) frame();
+    const double frameMs =
+        Milliseconds(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floorMs;
+    state.counters["ratio"] = frameMs / floorMs;
+}
+
 // The gameplay scene as it ships, third level: drawing it alone, and a whole frame (the game's frame,
-// then drawing and the swap), as the window runs it.
+// then drawing and the swap), as the window runs it, each with its ratio to the bare clear and swap.
 using Gameplay = bench::GameplayRun;
 
 void BM_GameplayDraw(benchmark::State& state) {
     Gl& g = gl();
     Gameplay game;
     app::FrameStats stats;
-    for (auto _ : state) {
+    timeAgainstFloor(state, g, [&] {
         app::GlWindow::bindDefaultFramebuffer();
         stats = g.renderer->render(game.runtime->activeScene(), kWidth, kHeight);
         g.present();
-    }
+    });
     state.counters["draw_calls"] = stats.world.drawCalls + stats.uiDrawCalls;
     state.counters["instances"] = stats.world.instances;
 }
@@ -89,10 +110,10 @@ void BM_GameplayFrame(benchmark::State& state) {
         app::GlWindow::bindDefaultFramebuffer();
         g.renderer->render(game.runtime->activeScene(), kWidth, kHeight);
     });
-    for (auto _ : state) {
+    timeAgainstFloor(state, g, [&] {
         game.runtime->step();
         g.present();
-    }
+    });
 }
 BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMillisecond);
 

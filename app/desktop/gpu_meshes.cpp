@@ -13,6 +13,7 @@ std::unique_ptr<GpuMesh> GpuMeshes::upload(const MeshGeometry& geometry) {
     gpu->indices = GlBuffer(gl::genBuffer());
     gpu->indexCount = static_cast<GLsizei>(geometry.indices.size());
     gpu->closed = geometry.closed;
+    gpu->flatFaces = geometry.hasFlatFaces();
     eng::Vec3 lo = geometry.vertices.front().position, hi = lo;
     for (const MeshVertex& v : geometry.vertices) {
         lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
@@ -41,14 +42,17 @@ std::unique_ptr<GpuMesh> GpuMeshes::upload(const MeshGeometry& geometry) {
     glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(MeshVertex, u)));
     glBindVertexArray(0);
+    gpu->geometry = geometry;
     return gpu;
 }
 
-const GpuMesh* GpuMeshes::get(const std::shared_ptr<const eng::Mesh>& mesh) {
+const GpuMesh* GpuMeshes::get(const std::shared_ptr<const eng::Mesh>& mesh, MeshDetail detail) {
     if (!mesh) return nullptr;
     if (mesh->shape != eng::MeshShape::Custom) {
-        auto& slot = primitives_[static_cast<std::size_t>(mesh->shape)];
-        if (!slot) slot = upload(primitiveGeometry(mesh->shape));
+        // Flat shapes have one cut: a second copy would only split their batches.
+        if (mesh->shape != eng::MeshShape::Cylinder && mesh->shape != eng::MeshShape::Sphere) detail = MeshDetail::Full;
+        auto& slot = primitives_[static_cast<std::size_t>(detail)][static_cast<std::size_t>(mesh->shape)];
+        if (!slot) slot = upload(primitiveGeometry(mesh->shape, detail));
         return slot.get();
     }
     CustomEntry& entry = custom_[mesh.get()];
@@ -63,7 +67,8 @@ const GpuMesh* GpuMeshes::get(const std::shared_ptr<const eng::Mesh>& mesh) {
 }
 
 const GpuMesh& GpuMeshes::quad() {
-    auto& slot = primitives_[static_cast<std::size_t>(eng::MeshShape::Quad)];
+    auto& slot =
+        primitives_[static_cast<std::size_t>(MeshDetail::Full)][static_cast<std::size_t>(eng::MeshShape::Quad)];
     if (!slot) slot = upload(primitiveGeometry(eng::MeshShape::Quad));
     return *slot;
 }

@@ -28,6 +28,10 @@ struct GpuMesh {
     GlBuffer indices;
     GLsizei indexCount = 0;
     bool closed = false;
+    /// Every triangle's corners share one normal: lighting and facade windows are the same all over it.
+    bool flatFaces = false;
+    /// The triangles as uploaded, kept for drawing them placed on the CPU (MergedGeometry).
+    MeshGeometry geometry;
     /// A sphere around every vertex, in the mesh's own units: what the view's culling tests.
     eng::Vec3 centre;
     float radius = 0;
@@ -42,8 +46,9 @@ class GpuMeshes {
 public:
     explicit GpuMeshes(eng::Log& log) : log_(log) {}
 
-    /// The GPU copy of `mesh`; null for a Custom mesh with nothing to draw. Context current.
-    const GpuMesh* get(const std::shared_ptr<const eng::Mesh>& mesh);
+    /// The GPU copy of `mesh`, cut as finely as `detail` asks (a Custom mesh always has all of its
+    /// triangles); null for a Custom mesh with nothing to draw. Context current.
+    const GpuMesh* get(const std::shared_ptr<const eng::Mesh>& mesh, MeshDetail detail = MeshDetail::Full);
     /// The quad every sprite is drawn with.
     const GpuMesh& quad();
     /// Drops copies of Custom meshes that no longer exist; called once a frame.
@@ -57,7 +62,7 @@ private:
     static std::unique_ptr<GpuMesh> upload(const MeshGeometry& geometry);
 
     eng::Log& log_;
-    std::array<std::unique_ptr<GpuMesh>, 5> primitives_;
+    std::array<std::array<std::unique_ptr<GpuMesh>, 5>, 2> primitives_;  // by detail, then shape
     std::unordered_map<const eng::Mesh*, CustomEntry> custom_;
 };
 

@@ -10,8 +10,14 @@ namespace {
 
 using eng::Vec3;
 
-constexpr int kRoundSegments = 14;  // around a cylinder or a sphere: round enough, still low-poly
-constexpr int kSphereRings = 7;
+// Around a cylinder or a sphere, and a sphere's rings from pole to pole: round enough up close,
+// still low-poly; far away, where a shape covers a few pixels, half as many give the same outline.
+struct Roundness {
+    int segments;
+    int rings;
+};
+constexpr Roundness kFullRoundness{14, 7};
+constexpr Roundness kCoarseRoundness{7, 4};
 
 // A flat square face: `centre`, its outward normal, and the directions that read as right and up for
 // someone looking at it from outside (cross(right, up) points into the face).
@@ -48,54 +54,56 @@ Vec3 around(float turn) {
 }
 
 // Round shapes share their corners between neighbouring triangles, so the GPU shades each corner once.
-MeshGeometry cylinder() {
+MeshGeometry cylinder(Roundness roundness) {
+    const int segments = roundness.segments;
     MeshGeometry g;
     g.closed = true;
-    for (int i = 0; i <= kRoundSegments; ++i) {
-        const float t = static_cast<float>(i) / kRoundSegments;
+    for (int i = 0; i <= segments; ++i) {
+        const float t = static_cast<float>(i) / segments;
         const Vec3 d = around(t);
         g.vertices.push_back({d * 0.5f + Vec3{0, -0.5f, 0}, d, t, 0});
         g.vertices.push_back({d * 0.5f + Vec3{0, 0.5f, 0}, d, t, 1});
     }
-    for (int i = 0; i < kRoundSegments; ++i) {
+    for (int i = 0; i < segments; ++i) {
         const auto b0 = static_cast<std::uint32_t>(2 * i), t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
-        g.addIndexed(b0, b1, t1, around((i + 0.5f) / kRoundSegments));
-        g.addIndexed(b0, t1, t0, around((i + 0.5f) / kRoundSegments));
+        g.addIndexed(b0, b1, t1, around((i + 0.5f) / segments));
+        g.addIndexed(b0, t1, t0, around((i + 0.5f) / segments));
     }
     for (const float y : {-0.5f, 0.5f}) {
         const Vec3 n = y > 0 ? Vec3::up() : Vec3::down();
         const auto centre = static_cast<std::uint32_t>(g.vertices.size());
         g.vertices.push_back({{0, y, 0}, n, 0.5f, 0.5f});
-        for (int i = 0; i < kRoundSegments; ++i) {
-            const Vec3 d = around(static_cast<float>(i) / kRoundSegments);
+        for (int i = 0; i < segments; ++i) {
+            const Vec3 d = around(static_cast<float>(i) / segments);
             g.vertices.push_back({d * 0.5f + Vec3{0, y, 0}, n, d.x * 0.5f + 0.5f, d.z * 0.5f + 0.5f});
         }
-        for (int i = 0; i < kRoundSegments; ++i)
+        for (int i = 0; i < segments; ++i)
             g.addIndexed(centre, centre + 1 + static_cast<std::uint32_t>(i),
-                         centre + 1 + static_cast<std::uint32_t>((i + 1) % kRoundSegments), n);
+                         centre + 1 + static_cast<std::uint32_t>((i + 1) % segments), n);
     }
     return g;
 }
 
-MeshGeometry sphere() {
+MeshGeometry sphere(Roundness roundness) {
+    const int segments = roundness.segments, rings = roundness.rings;
     MeshGeometry g;
     g.closed = true;
-    const auto columns = static_cast<std::uint32_t>(kRoundSegments + 1);
-    for (int r = 0; r <= kSphereRings; ++r)
-        for (int i = 0; i <= kRoundSegments; ++i) {
-            const float turn = static_cast<float>(i) / kRoundSegments;
-            const float ring = static_cast<float>(r) / kSphereRings;
+    const auto columns = static_cast<std::uint32_t>(segments + 1);
+    for (int r = 0; r <= rings; ++r)
+        for (int i = 0; i <= segments; ++i) {
+            const float turn = static_cast<float>(i) / segments;
+            const float ring = static_cast<float>(r) / rings;
             const float polar = ring * eng::kPi;  // 0 at the top
             const Vec3 d = around(turn) * std::sin(polar) + Vec3{0, std::cos(polar), 0};
             g.vertices.push_back({d * 0.5f, d, turn, 1 - ring});
         }
-    for (int r = 0; r < kSphereRings; ++r)
-        for (int i = 0; i < kRoundSegments; ++i) {
+    for (int r = 0; r < rings; ++r)
+        for (int i = 0; i < segments; ++i) {
             const auto a = static_cast<std::uint32_t>(r) * columns + static_cast<std::uint32_t>(i);
             const std::uint32_t b = a + 1, c = a + columns + 1, d = a + columns;
             const Vec3 out = g.vertices[a].normal + g.vertices[b].normal + g.vertices[c].normal + g.vertices[d].normal;
             if (r > 0) g.addIndexed(a, b, c, out);  // the top and bottom rings close in one point
-            if (r + 1 < kSphereRings) g.addIndexed(a, c, d, out);
+            if (r + 1 < rings) g.addIndexed(a, c, d, out);
         }
     return g;
 }
@@ -118,12 +126,21 @@ void MeshGeometry::addIndexed(std::uint32_t a, std::uint32_t b, std::uint32_t c,
     indices.insert(indices.end(), {a, clockwiseFromOutside ? b : c, clockwiseFromOutside ? c : b});
 }
 
-MeshGeometry primitiveGeometry(eng::MeshShape shape) {
+bool MeshGeometry::hasFlatFaces() const {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const eng::Vec3 n = vertices[indices[i]].normal;
+        if (n != vertices[indices[i + 1]].normal || n != vertices[indices[i + 2]].normal) return false;
+    }
+    return true;
+}
+
+MeshGeometry primitiveGeometry(eng::MeshShape shape, MeshDetail detail) {
+    const Roundness roundness = detail == MeshDetail::Coarse ? kCoarseRoundness : kFullRoundness;
     switch (shape) {
         case eng::MeshShape::Quad: return quad();
         case eng::MeshShape::Box: return box();
-        case eng::MeshShape::Cylinder: return cylinder();
-        case eng::MeshShape::Sphere: return sphere();
+        case eng::MeshShape::Cylinder: return cylinder(roundness);
+        case eng::MeshShape::Sphere: return sphere(roundness);
         case eng::MeshShape::Custom: break;
     }
     return {};

@@ -26,12 +26,18 @@ struct MeshGeometry {
     void addTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, eng::Vec3 outward);
     /// Adds a triangle of vertices already in `vertices`, wound the same way.
     void addIndexed(std::uint32_t a, std::uint32_t b, std::uint32_t c, eng::Vec3 outward);
+    /// Whether each triangle's three corners carry one normal (no smooth shading across a face).
+    bool hasFlatFaces() const;
 };
+
+/// How finely a round built-in shape is cut: Coarse for where it covers only a few pixels.
+enum class MeshDetail { Full, Coarse };
 
 /// The built-in shapes, each fitting the unit cube centred on the origin: Quad is 1 x 1 in the XY
 /// plane facing -Z (towards a camera looking along +Z); Box is the cube; Cylinder stands along Y,
-/// 1 across and 1 high; Sphere is 1 across. Called once per shape by the mesh cache.
-MeshGeometry primitiveGeometry(eng::MeshShape shape);
+/// 1 across and 1 high; Sphere is 1 across. Called once per shape and detail by the mesh cache; only
+/// Cylinder and Sphere have a coarse cut.
+MeshGeometry primitiveGeometry(eng::MeshShape shape, MeshDetail detail = MeshDetail::Full);
 
 /// A Custom mesh's triangles with a flat normal per face and texture coordinates projected along the
 /// face's main axis. Triangles whose indices reach outside the vertices are dropped (counted in

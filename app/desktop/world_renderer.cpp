@@ -33,6 +33,9 @@ constexpr eng::Color kFillColor{0.30f, 0.30f, 0.29f, 1};
 constexpr float kFogAtFarPlane = 2.1f;
 // What is left of a mesh's opacity while it stands between the camera and the player.
 constexpr float kSeeThroughOpacity = 0.25f;
+// A round mesh whose bounding sphere is smaller than this on screen (radius, pixels) is drawn with the
+// coarse cut: its outline moves by well under a pixel, and it costs a third of the triangles.
+constexpr float kCoarseBelowPixels = 8.0f;
 // The sight line ends this far above the player's origin (its feet or middle), clear of the road.
 constexpr float kSightAbovePlayer = 1.5f;
 
@@ -47,6 +50,8 @@ WorldRenderer::WorldRenderer(eng::Log& log, GpuMeshes& meshes, GpuTextures& text
       textures_(textures),
       opaque_(kSurfaceVertexShader, surfaceFragmentShader(false).c_str(), "surface"),
       blended_(kSurfaceVertexShader, surfaceFragmentShader(true).c_str(), "blended surface"),
+      opaqueVertexLit_(false),
+      blendedVertexLit_(true),
       sky_(kSkyVertexShader, kSkyFragmentShader, "sky"),
       skyVao_(gl::genVertexArray()),
       instanceBuffer_(gl::genBuffer()) {}
@@ -78,7 +83,11 @@ void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, const 
     const GpuMesh* mesh = filter ? meshes_.get(filter->mesh) : nullptr;
     if (!mesh) return;
     const eng::Vec3 centre = world.transformPoint(mesh->centre);
-    if (!view.frustum.mayContain(centre, mesh->radius * largestScale(world))) return;
+    const float radius = mesh->radius * largestScale(world);
+    if (!view.frustum.mayContain(centre, radius)) return;
+    const float distance = eng::distance(centre, view.eye);
+    if (radius * view.pixelsPerUnitAtUnitDistance < kCoarseBelowPixels * distance)
+        mesh = meshes_.get(filter->mesh, MeshDetail::Coarse);
     const eng::Material& material = renderer->material;
     const BatchKey key{mesh, textures_.get(material.mainTexture), styleOf(material.shader)};
     Instance instance{};
@@ -87,7 +96,6 @@ void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, const 
     if (!ofPlayer && view.sight && view.sight->isBlockedBy(worldBoxOf(world, mesh->boundsMin, mesh->boundsMax)))
         c.a *= kSeeThroughOpacity;
     instance.color[0] = c.r, instance.color[1] = c.g, instance.color[2] = c.b, instance.color[3] = c.a;
-    const float distance = eng::distance(centre, view.eye);
     if (c.a < 0.999f || key.style == SurfaceStyle::Sprite) {
         blendedDraws_.push_back({key, instance, {0, 0, 1, 1}, distance});
     } else {
@@ -130,7 +138,10 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
 
     for (auto& [key, placed] : batches_) placed.clear();
     blendedDraws_.clear();
-    View view{eye, Frustum(viewProjection), std::nullopt, scene.findWithTag("Player")};
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float pixelsPerUnit = static_cast<float>(viewport[3]) / 2 / std::tan(camera->fieldOfView * eng::kDeg2Rad / 2);
+    View view{eye, Frustum(viewProjection), pixelsPerUnit, std::nullopt, scene.findWithTag("Player")};
     if (view.player) view.sight.emplace(eye, view.player->transform().position() + eng::Vec3{0, kSightAbovePlayer, 0});
     for (const auto& root : scene.roots())
         if (!root->getComponent<eng::Canvas>()) collect(*root, Mat4::identity(), view, false);
@@ -141,17 +152,22 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
         if (placed.empty()) continue;
         std::sort(placed.begin(), placed.end(),
                   [](const Placed& a, const Placed& b) { return a.distance < b.distance; });
-        order_.emplace_back(placed.front().distance, &key);
+        order_.push_back({placed.front().distance, &key});
     }
-    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(order_.begin(), order_.end(),
+              [](const OpaqueDraw& a, const OpaqueDraw& b) { return a.nearest < b.nearest; });
     std::sort(blendedDraws_.begin(), blendedDraws_.end(),
               [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
 
-    // Every instance of the frame goes up in one buffer; each draw points into its part of it.
+    // The opaque triangles of the frame go up placed, in one buffer; each batch draws its range of it.
+    merged_.clear();
+    for (OpaqueDraw& draw : order_) {
+        draw.firstIndex = merged_.indexCount();
+        for (const Placed& p : batches_[*draw.key]) merged_.add(*draw.key->mesh, p.instance.model, p.instance.color);
+        draw.indexCount = merged_.indexCount() - draw.firstIndex;
+    }
+    // The blended draws' instances go up in one buffer; each draw points into its part of it.
     upload_.clear();
-    for (const auto& [distance, key] : order_)
-        for (const Placed& p : batches_[*key]) upload_.push_back(p.instance);
-    const std::size_t firstBlended = upload_.size();
     for (const Blended& b : blendedDraws_) upload_.push_back(b.instance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data(),
@@ -159,7 +175,9 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
 
     const eng::Color horizon = mix(camera->backgroundColor, eng::Color::white(), 0.6f);
     const float fogDensity = kFogAtFarPlane / std::max(camera->farClipPlane, 1.0f);
-    for (const GlProgram* program : {&opaque_, &blended_}) {
+    for (const GlProgram* program :
+         {&opaque_, &blended_, &opaqueVertexLit_.plain, &opaqueVertexLit_.textured, &opaqueVertexLit_.facade,
+          &blendedVertexLit_.plain, &blendedVertexLit_.textured, &blendedVertexLit_.facade}) {
         program->use();
         setSurfaceUniforms(*program, viewProjection, eye, fogDensity, horizon);
     }
@@ -170,7 +188,7 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
     drawOpaque(stats);
     // The sky after the opaque meshes: it only fills the pixels they left at the far plane.
     drawSky(*camera, cameraWorld, aspect);
-    drawBlended(stats, firstBlended);
+    drawBlended(stats);
     glBindVertexArray(0);
     std::erase_if(batches_, [](const auto& item) { return item.second.empty(); });
     return stats;
@@ -178,38 +196,63 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
 
 void WorldRenderer::setMaterial(const GlProgram& program, const BatchKey& key) {
     glUniform1i(program.uniform("uStyle"), static_cast<int>(key.style));
+    glUniform1i(program.uniform("uLit"), key.style != SurfaceStyle::Unlit);
     glUniform1i(program.uniform("uTextured"), key.texture != textures_.white());
     glBindTexture(GL_TEXTURE_2D, key.texture);
-    glBindVertexArray(key.mesh->vao.id());
+}
+
+WorldRenderer::VertexLitPrograms::VertexLitPrograms(bool twoSided)
+    : plain(vertexLitVertexShader(VertexLitKind::Plain, twoSided).c_str(),
+            vertexLitFragmentShader(VertexLitKind::Plain, twoSided).c_str(), "vertex-lit surface"),
+      textured(vertexLitVertexShader(VertexLitKind::Textured, twoSided).c_str(),
+               vertexLitFragmentShader(VertexLitKind::Textured, twoSided).c_str(), "textured vertex-lit surface"),
+      facade(vertexLitVertexShader(VertexLitKind::Facade, twoSided).c_str(),
+             vertexLitFragmentShader(VertexLitKind::Facade, twoSided).c_str(), "vertex-lit facade") {}
+
+const GlProgram* WorldRenderer::vertexLitProgramFor(const BatchKey& key, const VertexLitPrograms& programs) const {
+    // Open meshes show their back faces unculled in the opaque pass too, where the per-pixel shader
+    // turns their light round; a facade's windows need faces that are flat.
+    const bool textured = key.texture != textures_.white();
+    if (!key.mesh->closed) return nullptr;
+    switch (key.style) {
+        case SurfaceStyle::Lit:
+        case SurfaceStyle::Unlit: return textured ? &programs.textured : &programs.plain;
+        case SurfaceStyle::Facade: return key.mesh->flatFaces && !textured ? &programs.facade : nullptr;
+        case SurfaceStyle::Sprite: break;
+    }
+    return nullptr;
 }
 
 void WorldRenderer::drawOpaque(WorldStats& stats) {
-    opaque_.use();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    std::size_t first = 0;
-    for (const auto& [distance, key] : order_) {
-        const auto count = batches_[*key].size();
-        key->mesh->closed ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-        setMaterial(opaque_, *key);
-        bindInstances(first);
-        glDrawElementsInstanced(GL_TRIANGLES, key->mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(count));
-        first += count;
+    merged_.uploadAndBind();
+    for (const OpaqueDraw& draw : order_) {
+        draw.key->mesh->closed ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        const GlProgram* vertexLit = vertexLitProgramFor(*draw.key, opaqueVertexLit_);
+        const GlProgram& program = vertexLit ? *vertexLit : opaque_;
+        program.use();
+        setMaterial(program, *draw.key);
+        merged_.drawRange(draw.firstIndex, draw.indexCount);
         ++stats.drawCalls;
-        stats.instances += static_cast<int>(count);
+        stats.instances += static_cast<int>(batches_[*draw.key].size());
     }
 }
 
-void WorldRenderer::drawBlended(WorldStats& stats, std::size_t first) {
-    blended_.use();
+void WorldRenderer::drawBlended(WorldStats& stats) {
+    std::size_t first = 0;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // alpha stays opaque
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     for (const Blended& b : blendedDraws_) {
-        setMaterial(blended_, b.key);
-        glUniform4f(blended_.uniform("uUvRect"), b.uv.x, b.uv.y, b.uv.width, b.uv.height);
+        // Meshes show their whole texture: only the per-pixel program (sprites) takes a rectangle of one.
+        const GlProgram* vertexLit = vertexLitProgramFor(b.key, blendedVertexLit_);
+        const GlProgram& program = vertexLit ? *vertexLit : blended_;
+        program.use();
+        setMaterial(program, b.key);
+        glBindVertexArray(b.key.mesh->vao.id());
+        if (!vertexLit) glUniform4f(blended_.uniform("uUvRect"), b.uv.x, b.uv.y, b.uv.width, b.uv.height);
         bindInstances(first++);
         glDrawElementsInstanced(GL_TRIANGLES, b.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
         ++stats.drawCalls;

@@ -12,6 +12,7 @@
 #include "app/desktop/gpu_meshes.h"
 #include "app/desktop/gpu_textures.h"
 #include "app/desktop/mat4.h"
+#include "app/desktop/merged_geometry.h"
 #include "app/desktop/sight_line.h"
 #include "app/desktop/world_shaders.h"
 #include "engine/device/log.h"
@@ -36,10 +37,11 @@ struct WorldStats {
 /// of the MeshFilter beside it) and SpriteRenderer, lit by one sun with a soft sky and ground ambient,
 /// fading into distance fog, over a sky gradient made from the camera's background colour.
 ///
-/// Meshes that share a mesh, texture and shader are drawn together in one instanced call, however many
-/// objects show them, so a city of thousands of boxes costs a handful of calls. Materials with alpha
-/// below 1 (and sprites) are drawn after, farthest first, blended. What lies wholly outside the view
-/// is left out before it costs the GPU anything.
+/// Opaque meshes that share a mesh, texture and shader are drawn together in one call, however many
+/// objects show them (their triangles placed on the CPU, see MergedGeometry), so a city of thousands
+/// of boxes costs a handful of calls. Materials with alpha below 1 (and sprites) are drawn after,
+/// farthest first, blended, one instanced call each. What lies wholly outside the view is left out
+/// before it costs the GPU anything, and small round meshes are drawn with their coarse cut.
 class WorldRenderer {
 public:
     WorldRenderer(eng::Log& log, GpuMeshes& meshes, GpuTextures& textures);
@@ -78,6 +80,8 @@ private:
     struct View {
         eng::Vec3 eye;
         Frustum frustum;
+        /// How many pixels tall one world unit at unit distance from the eye is drawn.
+        float pixelsPerUnitAtUnitDistance;
         /// From the eye to the player, when the scene has one ("Player"): what crosses it is see-through.
         std::optional<SightLine> sight;
         const eng::Object* player = nullptr;
@@ -90,8 +94,17 @@ private:
     void drawSky(const eng::Camera& camera, const Mat4& cameraWorld, float aspect);
     void setSurfaceUniforms(const GlProgram& program, const Mat4& viewProjection, eng::Vec3 eye, float fogDensity,
                             eng::Color fogColor);
+    // The cheaper per-vertex-lit programs, one of each kind, one-sided (opaque) or two-sided (blended).
+    struct VertexLitPrograms {
+        explicit VertexLitPrograms(bool twoSided);
+        GlProgram plain;
+        GlProgram textured;
+        GlProgram facade;
+    };
+    /// The per-vertex-lit program that draws `key` exactly as the per-pixel one would; null if none does.
+    const GlProgram* vertexLitProgramFor(const BatchKey& key, const VertexLitPrograms& programs) const;
     void drawOpaque(WorldStats& stats);
-    void drawBlended(WorldStats& stats, std::size_t first);
+    void drawBlended(WorldStats& stats);
     void setMaterial(const GlProgram& program, const BatchKey& key);
     void bindInstances(std::size_t first);
 
@@ -100,11 +113,21 @@ private:
     GpuTextures& textures_;
     GlProgram opaque_;
     GlProgram blended_;
+    VertexLitPrograms opaqueVertexLit_;
+    VertexLitPrograms blendedVertexLit_;  // two-sided
     GlProgram sky_;
     GlVertexArray skyVao_;
     GlBuffer instanceBuffer_;
-    std::map<BatchKey, std::vector<Placed>> batches_;       // kept between frames for their capacity
-    std::vector<std::pair<float, const BatchKey*>> order_;  // batches by their nearest instance
+    MergedGeometry merged_;
+    std::map<BatchKey, std::vector<Placed>> batches_;  // kept between frames for their capacity
+    // An opaque batch as drawn: its nearest instance's distance, and its range of the merged triangles.
+    struct OpaqueDraw {
+        float nearest;
+        const BatchKey* key;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+    std::vector<OpaqueDraw> order_;  // batches by their nearest instance
     std::vector<Blended> blendedDraws_;
     std::vector<Instance> upload_;
     std::set<std::string> unknownShaders_;

@@ -4,11 +4,19 @@
 
 namespace app {
 
-/// GLSL 3.30 sources of the world pass. `kSurface*` draw meshes (instanced: the model matrix and
-/// colour come per instance) in one of the styles of SurfaceStyle; `kSky*` fill what no mesh covers.
+/// GLSL 3.30 sources of the world pass. `kSurface*` draw meshes (the model matrix and colour come per
+/// instance; the identity and per vertex for triangles placed on the CPU) in one of the styles of
+/// SurfaceStyle, lit per pixel; `kSky*` fill what no mesh covers.
 extern const char* const kSurfaceVertexShader;
 /// The surface fragment shader for the opaque pass (`blended` false) or the blended pass.
 std::string surfaceFragmentShader(bool blended);
+/// The cheaper opaque pass: closed meshes lit per vertex and fogged per pixel. Plain and Textured
+/// draw the Lit style (uniform `uLit` true) or the Unlit one; Facade draws the Facade style on closed
+/// meshes whose faces are flat, untextured. `twoSided` builds the variant for see-through meshes, drawn
+/// without culling: back faces are lit as if they faced the other way, as the per-pixel shader does.
+enum class VertexLitKind { Plain, Textured, Facade };
+std::string vertexLitVertexShader(VertexLitKind kind, bool twoSided);
+std::string vertexLitFragmentShader(VertexLitKind kind, bool twoSided);
 extern const char* const kSkyVertexShader;
 extern const char* const kSkyFragmentShader;
 

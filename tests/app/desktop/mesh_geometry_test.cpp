@@ -9,13 +9,15 @@ namespace {
 struct Shape {
     const char* name;
     eng::MeshShape shape;
+    MeshDetail detail = MeshDetail::Full;
+    bool flatFaces = true;
 };
 
 class PrimitiveGeometry : public ::testing::TestWithParam<Shape> {};
 
 // Our front faces wind clockwise seen from outside: cross(b - a, c - a) points outward.
 TEST_P(PrimitiveGeometry, FitsTheUnitCubeAndEveryTriangleFacesOutward) {
-    const MeshGeometry g = primitiveGeometry(GetParam().shape);
+    const MeshGeometry g = primitiveGeometry(GetParam().shape, GetParam().detail);
     ASSERT_FALSE(g.indices.empty());
     ASSERT_EQ(g.indices.size() % 3, 0u);
     float lo = 0, hi = 0;
@@ -39,13 +41,28 @@ TEST_P(PrimitiveGeometry, FitsTheUnitCubeAndEveryTriangleFacesOutward) {
 }
 
 // clang-format off
+// Flat faces are what the per-vertex facade shader needs; round sides are smooth.
+TEST_P(PrimitiveGeometry, TellsFlatFacesFromSmoothOnes) {
+    EXPECT_EQ(primitiveGeometry(GetParam().shape, GetParam().detail).hasFlatFaces(), GetParam().flatFaces);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveGeometry,
                          ::testing::Values(Shape{"Quad", eng::MeshShape::Quad},
                                            Shape{"Box", eng::MeshShape::Box},
-                                           Shape{"Cylinder", eng::MeshShape::Cylinder},
-                                           Shape{"Sphere", eng::MeshShape::Sphere}),
+                                           Shape{"Cylinder", eng::MeshShape::Cylinder, MeshDetail::Full, false},
+                                           Shape{"Sphere", eng::MeshShape::Sphere, MeshDetail::Full, false},
+                                           Shape{"CoarseCylinder", eng::MeshShape::Cylinder, MeshDetail::Coarse, false},
+                                           Shape{"CoarseSphere", eng::MeshShape::Sphere, MeshDetail::Coarse, false}),
                          test::caseNames());
 // clang-format on
+
+TEST(CoarseGeometryTest, RoundShapesCostAtMostHalfTheTrianglesAndFlatOnesAreUnchanged) {
+    for (const eng::MeshShape shape : {eng::MeshShape::Cylinder, eng::MeshShape::Sphere})
+        EXPECT_LE(primitiveGeometry(shape, MeshDetail::Coarse).indices.size() * 2,
+                  primitiveGeometry(shape).indices.size());
+    for (const eng::MeshShape shape : {eng::MeshShape::Quad, eng::MeshShape::Box})
+        EXPECT_EQ(primitiveGeometry(shape, MeshDetail::Coarse).indices, primitiveGeometry(shape).indices);
+}
 
 TEST(CustomGeometryTest, KeepsGoodTrianglesWithFlatNormalsAndDropsBrokenOnes) {
     eng::Mesh mesh;
@@ -58,6 +75,7 @@ TEST(CustomGeometryTest, KeepsGoodTrianglesWithFlatNormalsAndDropsBrokenOnes) {
     ASSERT_EQ(g.indices.size(), 3u);
     for (const MeshVertex& v : g.vertices) EXPECT_TRUE(eng::approximately(v.normal, {0, 0, -1})) << v.normal;
     EXPECT_FALSE(g.closed) << "custom meshes are drawn from both sides";
+    EXPECT_TRUE(g.hasFlatFaces());
 }
 
 }  // namespace
