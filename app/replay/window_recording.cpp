@@ -6,7 +6,7 @@
 #include "app/driver/trace.h"
 #include "app/driver/trace_observers.h"
 #include "app/replay/session_recorder.h"
-#include "engine/base/file_replace.h"
+#include "engine/base/replace_file.h"
 #include "engine/core/runtime.h"
 #include "engine/device/app.h"
 #include "engine/device/log.h"
@@ -57,7 +57,7 @@ void WindowRecording::windowOpened() { windowOpening_ = false; }
 int WindowRecording::finish(int exitCode, std::ostream& errors) {
     observers_.reset();
     if (recorder_) {
-        if (const auto why = eng::replaceWholeFile(recordFile_, recorder_->script())) {
+        if (const auto why = eng::replaceFile(recordFile_, recorder_->script(), 0644)) {
             errors << "vorn17: can't write the recording '" << recordFile_ << "': " << *why << '\n';
             exitCode = 1;
         }

@@ -9,6 +9,7 @@
 #include "app/desktop/focus_highlight.h"
 #include "menu_scene.h"
 #include "panel_scenes.h"
+#include "sdl_events.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -17,42 +18,13 @@ namespace {
 using test::addButton;
 using test::addCanvas;
 using test::addStick;
+using test::finger;
 using test::Journal;
+using test::key;
+using test::mouse;
 using test::StickEvents;
 using test::useHeadlessSdl;
 using Calls = std::vector<std::string>;
-
-SDL_Event mouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-        e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        e.button.x = x;
-        e.button.y = y;
-        e.button.button = SDL_BUTTON_LEFT;
-    }
-    return e;
-}
-
-SDL_Event key(Uint32 type, SDL_Scancode code, Uint16 modifiers = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.scancode = code;
-    e.key.keysym.mod = modifiers;
-    return e;
-}
-
-SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    e.tfinger.fingerId = id;
-    return e;
-}
 
 // The game in a real (offscreen) window of a size a test picks: a runtime with its device, a scene
 // with a button "Play" at canvas (100, 100) to (300, 200) and a joystick, or one the test builds.

@@ -20,6 +20,7 @@
 #include "game/level/time_controller.h"
 #include "input_scene.h"
 #include "platform/analytics_service/analytics_service.h"
+#include "sdl_events.h"
 #include "support/case_names.h"
 #include "support/headless_game.h"
 #include "support/headless_sdl.h"
@@ -105,13 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseButtonCase{"NotInteractable", false, false, {}}),
     test::caseNames());
 
-SDL_Event windowEvent(SDL_WindowEventID id) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = static_cast<Uint8>(id);
-    return e;
-}
-
 // The game as it ships in an (offscreen) window, started on `start` with level index `level`.
 struct GameWindowTest : ::testing::Test {
     test::TempDir data;
@@ -178,7 +172,7 @@ TEST_P(AwayFromALevel, PausesOnceThroughThePauseButtonAndResumesNothingOnReturn)
     ASSERT_EQ(pauses(), 0);
     ASSERT_FALSE(pausePanelShown());
 
-    app->handle(windowEvent(GetParam()));
+    app->handle(test::windowEvent(GetParam()));
     frames(2);
     EXPECT_EQ(events().back(), "level_started_GP_Pause_2") << "the button's own event, with the level index";
     EXPECT_EQ(pauses(), 1);
@@ -188,12 +182,12 @@ TEST_P(AwayFromALevel, PausesOnceThroughThePauseButtonAndResumesNothingOnReturn)
 
     // Every way of going away, and of coming back, as window managers send them in turns.
     for (SDL_WindowEventID away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN})
-        app->handle(windowEvent(away));
+        app->handle(test::windowEvent(away));
     for (SDL_WindowEventID back : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED})
-        app->handle(windowEvent(back));
-    app->handle(windowEvent(GetParam()));
-    app->handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-    app->handle(windowEvent(SDL_WINDOWEVENT_RESTORED));
+        app->handle(test::windowEvent(back));
+    app->handle(test::windowEvent(GetParam()));
+    app->handle(test::windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    app->handle(test::windowEvent(SDL_WINDOWEVENT_RESTORED));
     frames(3);
     EXPECT_EQ(pauses(), 1) << "a level already paused has no pause button to tap";
     EXPECT_TRUE(pausePanelShown()) << "the panel waits for the player's Resume";
@@ -214,7 +208,7 @@ TEST_F(GameWindowTest, AwayFromAMenuNothingIsTappedOrSent) {
     open("Vorn_MainMenu");
     frames(3);
     const std::vector<std::string> before = events();
-    app->handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    app->handle(test::windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     frames(2);
     EXPECT_EQ(events(), before);
     EXPECT_EQ(runtime->clock().timeScale(), 1);
@@ -223,7 +217,7 @@ TEST_F(GameWindowTest, AwayFromAMenuNothingIsTappedOrSent) {
 TEST_F(GameWindowTest, UnderTheMissionCardNothingIsTapped) {
     open("Vorn_GamePlay", 5);
     ASSERT_TRUE(playUntilShown("StartMission", 10));
-    app->handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    app->handle(test::windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     frames(1);
     EXPECT_EQ(pauses(), 0);
     EXPECT_FALSE(pausePanelShown());
@@ -236,7 +230,7 @@ TEST_F(GameWindowTest, ALevelThePlayerPausedIsNotPausedAgain) {
     ASSERT_TRUE(pauseLevel(*runtime->activeScene(), nullptr));
     frames(1);
     ASSERT_EQ(pauses(), 1);
-    app->handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    app->handle(test::windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     frames(1);
     EXPECT_EQ(pauses(), 1);
 }

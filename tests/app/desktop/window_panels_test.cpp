@@ -4,6 +4,7 @@
 
 #include "app/desktop/desktop_app.h"
 #include "panel_scenes.h"
+#include "sdl_events.h"
 #include "support/case_names.h"
 #include "support/hostile_files.h"
 #include "support/temp_dir.h"
@@ -21,20 +22,6 @@ SDL_Event mouseButton(Uint32 type, eng::Vec2 canvas) {
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = static_cast<int>(canvas.x);
     e.button.y = static_cast<int>(720 - canvas.y);
-    return e;
-}
-
-SDL_Event keyEvent(Uint32 type, SDL_Scancode code) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.scancode = code;
-    return e;
-}
-
-SDL_Event padEvent(Uint32 type, SDL_GameControllerButton button) {
-    SDL_Event e{};
-    e.type = type;
-    e.cbutton.button = static_cast<Uint8>(button);
     return e;
 }
 
@@ -68,13 +55,13 @@ struct WindowPanelsTest : ::testing::Test {
         app->frame(1.0 / 60);
     }
     void key(SDL_Scancode code) {
-        app->handle(keyEvent(SDL_KEYDOWN, code));
-        app->handle(keyEvent(SDL_KEYUP, code));
+        app->handle(test::key(SDL_KEYDOWN, code));
+        app->handle(test::key(SDL_KEYUP, code));
         app->frame(1.0 / 60);
     }
     void pad(SDL_GameControllerButton button) {
-        app->handle(padEvent(SDL_CONTROLLERBUTTONDOWN, button));
-        app->handle(padEvent(SDL_CONTROLLERBUTTONUP, button));
+        app->handle(test::padButton(SDL_CONTROLLERBUTTONDOWN, button));
+        app->handle(test::padButton(SDL_CONTROLLERBUTTONUP, button));
         app->frame(1.0 / 60);
     }
     const WindowPanels& panels() const { return app->panels(); }
@@ -304,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowPanelsTest, AKeyTheHelpTookIsTheGamesAgainAfterTheWindowLostFocusAndTheHelpClosed) {
     open(PanelScreen::Robot);
     key(SDL_SCANCODE_F1);
-    app->handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));  // the help takes it
+    app->handle(test::key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));  // the help takes it
     SDL_Event away{};
     away.type = SDL_WINDOWEVENT;
     away.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
@@ -316,10 +303,10 @@ TEST_F(WindowPanelsTest, AKeyTheHelpTookIsTheGamesAgainAfterTheWindowLostFocusAn
     ASSERT_FALSE(panels().open());
     journal->calls.clear();  // the pause tapped as the window went away
 
-    app->handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+    app->handle(test::key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
     app->frame(1.0 / 60);
     EXPECT_EQ(journal->calls, Calls{"down onfire"});
-    app->handle(keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE));
+    app->handle(test::key(SDL_KEYUP, SDL_SCANCODE_SPACE));
     app->frame(1.0 / 60);
     EXPECT_EQ(journal->calls, (Calls{"down onfire", "up onfire", "click onfire"})) << "fire is left held";
 }

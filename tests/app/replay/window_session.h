@@ -12,6 +12,7 @@
 
 #include "app/desktop/canvas_hit.h"
 #include "app/desktop/desktop_app.h"
+#include "app/desktop/sdl_events.h"
 #include "app/replay/window_recording.h"
 #include "app/session/command_line.h"
 #include "app/session/game_session.h"
@@ -95,26 +96,8 @@ public:
                 kHeight - static_cast<int>((area.y + area.height / 2) * kScale)};
     }
 
-    void mouse(Uint32 type, SDL_Point at) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = at.x;
-            e.motion.y = at.y;
-            e.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            e.button.x = at.x;
-            e.button.y = at.y;
-            e.button.button = SDL_BUTTON_LEFT;
-        }
-        window_->handle(e);
-    }
-    void key(Uint32 type, SDL_Scancode code) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.scancode = code;
-        window_->handle(e);
-    }
+    void mouse(Uint32 type, SDL_Point at) { window_->handle(test::mouse(type, at.x, at.y)); }
+    void key(Uint32 type, SDL_Scancode code) { window_->handle(test::key(type, code)); }
     /// A mouse click on the button `name` held for `heldFrames` frames.
     void click(const std::string& name, int heldFrames = 3) {
         const std::optional<SDL_Point> at = buttonCentre(name);

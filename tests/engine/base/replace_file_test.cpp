@@ -38,6 +38,20 @@ TEST(ReplaceFile, ANewFileIsMadeWithItsModeAndAnOldOneKeepsItsOwn) {
     EXPECT_TRUE(onlyEntry(dir.path(), "settings.ini")) << "a temporary file was left";
 }
 
+TEST(ReplaceFile, TheWholeTextTakesTheOldFilesPlaceAndAFailedWriteLeavesNothingBeside) {
+    test::TempDir dir;
+    const fs::path file = dir / "session.script";
+    test::writeFile(file, "an older and much longer recording\n");
+    const std::string text(100'000, 'x');
+    ASSERT_EQ(eng::replaceFile(file, text, 0644), std::nullopt);
+    EXPECT_EQ(test::readFile(file), text);
+
+    const std::optional<std::string> noFolder = eng::replaceFile(dir / "missing" / "session.script", "text", 0644);
+    ASSERT_TRUE(noFolder);
+    EXPECT_FALSE(noFolder->empty());
+    EXPECT_TRUE(onlyEntry(dir.path(), "session.script")) << "a temporary file was left";
+}
+
 TEST(ReplaceFile, ALinkStaysALinkAndItsTargetIsReplaced) {
     test::TempDir dir;
     test::writeFile(dir / "real.ini", "old\n");
