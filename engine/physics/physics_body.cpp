@@ -97,7 +97,8 @@ bool PhysicsBody::syncIn(btDynamicsWorld& world) {
 
     switch (motion()) {
         case Motion::Kinematic: {
-            if (movedSinceSync()) {
+            // A rebuild has placed it already.
+            if (moved && !rebuildNeeded) {
                 const Transform& t = object_->transform();
                 syncedMark_ = t.changeMark();
                 const btTransform placement = bullet::toBt(t.position(), t.rotation());

@@ -101,17 +101,19 @@ void PhysicsWorld::step(float seconds) {
     closeVacantSlots();
     // In the order the records were made, as if every one were walked: that is the order Bullet is
     // handed rebuilt bodies and moved boxes in, so a skipped record changes nothing.
-    std::sort(touched_.begin(), touched_.end());
+    // Traffic moves its cars in the order they were made, so the list is usually in order already.
+    if (!std::is_sorted(touched_.begin(), touched_.end())) std::sort(touched_.begin(), touched_.end());
     syncing_.clear();
     std::set_union(moving_.begin(), moving_.end(), touched_.begin(), touched_.end(), std::back_inserter(syncing_));
     touched_.clear();
     moving_.clear();
+    bodySyncs_ += syncing_.size();
     for (std::size_t slot : syncing_) {
         PhysicsBody& body = *bodies_[slot];
         body.setTouched(false);
         if (body.syncIn(*world_)) ++transformReads_;
         watch(body);
-        if (body.rigidBody()) moving_.push_back(slot);
+        if (steppedEveryStep(body)) moving_.push_back(slot);
     }
     // One step of exactly `seconds`: the fixed stepping is the runtime's, not Bullet's.
     world_->stepSimulation(seconds, 0, seconds);
@@ -252,9 +254,22 @@ void PhysicsWorld::transformMoved(Transform& transform) {
     for (auto it = first; it != last; ++it) touch(*it->second);
 }
 
+bool PhysicsWorld::steppedEveryStep(const PhysicsBody& record) {
+    return record.rigidBody() && !record.rigidBody()->isKinematic();
+}
+
 void PhysicsWorld::watch(PhysicsBody& record) {
     // All records of an object share its rigid body (or its lack of one), so they agree on this.
-    record.object().transform().setWatcher(record.rigidBody() ? nullptr : this);
+    record.object().transform().setWatcher(steppedEveryStep(record) ? nullptr : this);
+}
+
+void PhysicsWorld::bodyChanged(RigidBody& body) {
+    auto solid = solids_.find(&body.object());
+    if (solid == solids_.end() || solid->second->rigidBody() != &body) return;
+    touch(*solid->second);
+    // Turning kinematic or dynamic decides whether the object's triggers are stepped every step too.
+    auto [first, last] = triggersOf_.equal_range(&body.object());
+    for (auto it = first; it != last; ++it) touch(*it->second);
 }
 
 void PhysicsWorld::retagTriggers(Object& object, RigidBody* body) {

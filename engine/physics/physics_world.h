@@ -43,9 +43,10 @@ struct RaycastHit {
 /// `beforeStep` (controllers that drive bodies), game-code changes handed to Bullet, the simulation,
 /// dynamic bodies written back to their transforms, then the contact callbacks of that step.
 ///
-/// A step brings to Bullet only the records that can have changed: every body with a rigid body, and
-/// the static ones that were made, changed shape or were moved by game code since the last step (their
-/// transforms tell the world). The standing city costs nothing per step.
+/// A step brings to Bullet only the records that can have changed: every dynamic body, and the static
+/// and kinematic ones that were made, changed shape or settings or were moved by game code since the
+/// last step (their transforms tell the world). The standing city and parked cars cost nothing per step;
+/// Bullet itself still derives a standing kinematic body's (zero) speed from its unchanged placement.
 class PhysicsWorld : private TransformWatcher {
 public:
     /// Gravity the world starts with, world units per second squared.
@@ -82,6 +83,9 @@ public:
     /// Bodies whose transform was read into Bullet before a step, summed over the steps so far: only
     /// those that moved (or were rebuilt) since their last sync are.
     std::uint64_t transformReads() const { return transformReads_; }
+    /// Records brought up to date before a step, summed over the steps so far: dynamic bodies every step,
+    /// the rest only when something changed them.
+    std::uint64_t bodySyncs() const { return bodySyncs_; }
 
 private:
     friend class Collider;
@@ -104,7 +108,11 @@ private:
     /// Puts the record on the list for the next step.
     void touch(PhysicsBody& record);
     void transformMoved(Transform& transform) override;
-    /// Static records are not stepped: their object's transform tells the world when it moves.
+    /// A rigid body changed kind or settings: its records are synced (and rebuilt) at the next step.
+    void bodyChanged(RigidBody& body);
+    /// Dynamic bodies (and the triggers riding on them) move in every step; the rest only when game code moves them.
+    static bool steppedEveryStep(const PhysicsBody& record);
+    /// Static and kinematic records are not stepped: their object's transform tells the world when it moves.
     void watch(PhysicsBody& record);
     /// Trigger records of `object` learn whether it has a rigid body (that decides what they meet).
     void retagTriggers(Object& object, RigidBody* body);
@@ -124,13 +132,14 @@ private:
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::size_t vacantSlots_ = 0;
     std::vector<std::size_t> touched_;  // slots of records changed since the last step, in no order
-    std::vector<std::size_t> moving_;   // slots of records with a rigid body, ascending: stepped every step
+    std::vector<std::size_t> moving_;   // slots of dynamic records, ascending: stepped every step
     std::vector<std::size_t> syncing_;  // the step's union of the two
     std::unordered_map<const Object*, PhysicsBody*> solids_;
     std::unordered_map<const Collider*, PhysicsBody*> triggers_;
     std::unordered_multimap<const Object*, PhysicsBody*> triggersOf_;  // by the object they are on
     std::uint64_t lastBodyId_ = 0;
     std::uint64_t transformReads_ = 0;
+    std::uint64_t bodySyncs_ = 0;
     Connection stepConnection_;
 };
 

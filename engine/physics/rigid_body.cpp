@@ -74,6 +74,8 @@ void RigidBody::rebuildBody() {
     // Velocity survives the rebuild: it is pushed into the new Bullet body from here.
     rebuild_ = true;
     velocitySet_ = true;
+    // A standing kinematic body is not synced unless told: this may turn it dynamic.
+    if (PhysicsWorld* world = runtime().services().find<PhysicsWorld>()) world->bodyChanged(*this);
 }
 
 void RigidBody::onEnable() { PhysicsWorld::of(runtime()).add(*this); }
