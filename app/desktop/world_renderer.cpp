@@ -99,7 +99,7 @@ void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, const 
     if (c.a < 0.999f || key.style == SurfaceStyle::Sprite) {
         blendedDraws_.push_back({key, instance, {0, 0, 1, 1}, distance});
     } else {
-        batches_[key].push_back({distance, instance});
+        batches_[key].push_back({distance, &object, instance});
     }
 }
 
@@ -163,7 +163,8 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
     merged_.clear();
     for (OpaqueDraw& draw : order_) {
         draw.firstIndex = merged_.indexCount();
-        for (const Placed& p : batches_[*draw.key]) merged_.add(*draw.key->mesh, p.instance.model, p.instance.color);
+        for (const Placed& p : batches_[*draw.key])
+            merged_.add(p.object, *draw.key->mesh, p.instance.model, p.instance.color);
         draw.indexCount = merged_.indexCount() - draw.firstIndex;
     }
     // The blended draws' instances go up in one buffer; each draw points into its part of it.
@@ -236,6 +237,7 @@ void WorldRenderer::drawOpaque(WorldStats& stats) {
         merged_.drawRange(draw.firstIndex, draw.indexCount);
         ++stats.drawCalls;
         stats.instances += static_cast<int>(batches_[*draw.key].size());
+        stats.triangles += static_cast<int>(draw.indexCount / 3);
     }
 }
 
@@ -257,6 +259,7 @@ void WorldRenderer::drawBlended(WorldStats& stats) {
         glDrawElementsInstanced(GL_TRIANGLES, b.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
         ++stats.drawCalls;
         ++stats.instances;
+        stats.triangles += b.key.mesh->indexCount / 3;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

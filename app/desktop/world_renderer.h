@@ -27,10 +27,11 @@ class Scene;
 
 namespace app {
 
-/// What one frame cost the GPU side: draw calls and the mesh instances they drew.
+/// What one frame cost the GPU side: draw calls, the mesh instances they drew and their triangles.
 struct WorldStats {
     int drawCalls = 0;
     int instances = 0;
+    int triangles = 0;
 };
 
 /// Draws the 3D world of a scene as its main camera sees it: every shown MeshRenderer (with the mesh
@@ -66,6 +67,7 @@ private:
     // the pixels hidden behind it (a software rasteriser's biggest saving).
     struct Placed {
         float distance;
+        const eng::Object* object;
         Instance instance;
     };
     // A blended draw: one instance, with its own texture rectangle (sprites show part of a texture).
