@@ -66,7 +66,7 @@ private:
     std::unique_ptr<GpuMesh> upload(const MeshGeometry& geometry);
 
     eng::Log& log_;
-    std::array<std::array<std::unique_ptr<GpuMesh>, 5>, 2> primitives_;  // by detail, then shape
+    std::array<std::array<std::unique_ptr<GpuMesh>, 5>, 3> primitives_;  // by detail, then shape
     std::unordered_map<const eng::Mesh*, CustomEntry> custom_;
     std::uint64_t lastSerial_ = 0;
 };

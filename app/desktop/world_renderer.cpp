@@ -36,6 +36,8 @@ constexpr float kSeeThroughOpacity = 0.25f;
 // A round mesh whose bounding sphere is smaller than this on screen (radius, pixels) is drawn with the
 // coarse cut: its outline moves by well under a pixel, and it costs a third of the triangles.
 constexpr float kCoarseBelowPixels = 8.0f;
+// Below this (radius, pixels) a round mesh is little more than a dot, and the far cut draws the same one.
+constexpr float kFarBelowPixels = 2.0f;
 // The sight line ends this far above the player's origin (its feet or middle), clear of the road.
 constexpr float kSightAbovePlayer = 1.5f;
 
@@ -86,7 +88,10 @@ void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, const 
     const float radius = mesh->radius * largestScale(world);
     if (!view.frustum.mayContain(centre, radius)) return;
     const float distance = eng::distance(centre, view.eye);
-    if (radius * view.pixelsPerUnitAtUnitDistance < kCoarseBelowPixels * distance)
+    const float pixels = radius * view.pixelsPerUnitAtUnitDistance;
+    if (pixels < kFarBelowPixels * distance)
+        mesh = meshes_.get(filter->mesh, MeshDetail::Far);
+    else if (pixels < kCoarseBelowPixels * distance)
         mesh = meshes_.get(filter->mesh, MeshDetail::Coarse);
     const eng::Material& material = renderer->material;
     const BatchKey key{mesh, textures_.get(material.mainTexture), styleOf(material.shader)};

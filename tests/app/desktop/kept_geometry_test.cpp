@@ -30,8 +30,7 @@ void rowOfShapes(eng::Scene& s) {
     addShape(s, "ball", eng::MeshShape::Sphere, {4, 1, 0}, {2, 2, 2}, {0.2f, 0.3f, 0.9f, 1});
     eng::Object* carrier = s.createObject("carrier");
     carrier->transform().setPosition({0, 0, 4});
-    addShape(s, "carried", eng::MeshShape::Box, {0, 1, 4}, {1, 2, 1}, {0.9f, 0.8f, 0.2f, 1})
-        ->setParent(carrier);
+    addShape(s, "carried", eng::MeshShape::Box, {0, 1, 4}, {1, 2, 1}, {0.9f, 0.8f, 0.2f, 1})->setParent(carrier);
 }
 
 struct Change {
@@ -41,12 +40,26 @@ struct Change {
 };
 
 const Change kChanges[] = {
-    {"Moved", [](eng::Scene& s) { s.find("left")->transform().setPosition({-3, 2.5f, -2}); }},
-    {"Turned", [](eng::Scene& s) { s.find("middle")->transform().setEulerAngles({0, 35, 0}); }},
-    {"Rescaled", [](eng::Scene& s) { s.find("ball")->transform().setLocalScale({3, 1, 3}); }},
-    {"MovedByItsParent", [](eng::Scene& s) { s.find("carrier")->transform().setPosition({3, 0, 2}); }},
+    {"Moved",
+     [](eng::Scene& s) {
+         s.find("left")->transform().setPosition({-3, 2.5f, -2});
+     }},
+    {"Turned",
+     [](eng::Scene& s) {
+         s.find("middle")->transform().setEulerAngles({0, 35, 0});
+     }},
+    {"Rescaled",
+     [](eng::Scene& s) {
+         s.find("ball")->transform().setLocalScale({3, 1, 3});
+     }},
+    {"MovedByItsParent",
+     [](eng::Scene& s) {
+         s.find("carrier")->transform().setPosition({3, 0, 2});
+     }},
     {"Recoloured",
-     [](eng::Scene& s) { s.find("middle")->getComponent<eng::MeshRenderer>()->material.color = {1, 1, 1, 1}; }},
+     [](eng::Scene& s) {
+         s.find("middle")->getComponent<eng::MeshRenderer>()->material.color = {1, 1, 1, 1};
+     }},
     {"GivenAnotherMesh",
      [](eng::Scene& s) {
          s.find("left")->getComponent<eng::MeshFilter>()->mesh = eng::Mesh::primitive(eng::MeshShape::Cylinder);
@@ -64,7 +77,10 @@ const Change kChanges[] = {
      [](eng::Scene& s) {
          addShape(s, "newcomer", eng::MeshShape::Sphere, {-1, 3, -4}, {1.5f, 1.5f, 1.5f}, {0.9f, 0.4f, 0.9f, 1});
      }},
-    {"ViewTurnedAway", [](eng::Scene& s) { s.find("Main Camera")->transform().lookAt({-20, 1, 0}); }},
+    {"ViewTurnedAway",
+     [](eng::Scene& s) {
+         s.find("Main Camera")->transform().lookAt({-20, 1, 0});
+     }},
 };
 
 // Draws the same scene with a renderer that drew it a frame before the change and with a fresh one:
