@@ -42,7 +42,7 @@ struct WorldStats {
 /// objects show them (their triangles placed on the CPU, see MergedGeometry), so a city of thousands
 /// of boxes costs a handful of calls. Materials with alpha below 1 (and sprites) are drawn after,
 /// farthest first, blended, one instanced call each. What lies wholly outside the view is left out
-/// before it costs the GPU anything, and small round meshes are drawn with their coarse cut.
+/// before it costs the GPU anything, and small round meshes are drawn with coarser cuts.
 class WorldRenderer {
 public:
     WorldRenderer(eng::Log& log, GpuMeshes& meshes, GpuTextures& textures);
