@@ -100,6 +100,7 @@ void BM_GameplayDraw(benchmark::State& state) {
     });
     state.counters["draw_calls"] = stats.world.drawCalls + stats.uiDrawCalls;
     state.counters["instances"] = stats.world.instances;
+    state.counters["triangles"] = stats.world.triangles;
 }
 BENCHMARK(BM_GameplayDraw)->Unit(benchmark::kMillisecond);
 

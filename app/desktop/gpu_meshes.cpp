@@ -12,6 +12,7 @@ std::unique_ptr<GpuMesh> GpuMeshes::upload(const MeshGeometry& geometry) {
     gpu->vertices = GlBuffer(gl::genBuffer());
     gpu->indices = GlBuffer(gl::genBuffer());
     gpu->indexCount = static_cast<GLsizei>(geometry.indices.size());
+    gpu->serial = ++lastSerial_;
     gpu->closed = geometry.closed;
     gpu->flatFaces = geometry.hasFlatFaces();
     eng::Vec3 lo = geometry.vertices.front().position, hi = lo;

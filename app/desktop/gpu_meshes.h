@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -27,6 +28,9 @@ struct GpuMesh {
     GlBuffer vertices;
     GlBuffer indices;
     GLsizei indexCount = 0;
+    /// Never the same for two meshes uploaded by one GpuMeshes, nor 0: tells a mesh from one that
+    /// later took its address.
+    std::uint64_t serial = 0;
     bool closed = false;
     /// Every triangle's corners share one normal: lighting and facade windows are the same all over it.
     bool flatFaces = false;
@@ -59,11 +63,12 @@ private:
         std::weak_ptr<const eng::Mesh> mesh;
         std::unique_ptr<GpuMesh> gpu;  // null: nothing drawable in it
     };
-    static std::unique_ptr<GpuMesh> upload(const MeshGeometry& geometry);
+    std::unique_ptr<GpuMesh> upload(const MeshGeometry& geometry);
 
     eng::Log& log_;
-    std::array<std::array<std::unique_ptr<GpuMesh>, 5>, 2> primitives_;  // by detail, then shape
+    std::array<std::array<std::unique_ptr<GpuMesh>, 5>, 3> primitives_;  // by detail, then shape
     std::unordered_map<const eng::Mesh*, CustomEntry> custom_;
+    std::uint64_t lastSerial_ = 0;
 };
 
 }  // namespace app

@@ -24,10 +24,13 @@ MergedGeometry::MergedGeometry()
 void MergedGeometry::clear() {
     vertices_.clear();
     indices_.clear();
+    std::erase_if(kept_, [this](const auto& item) { return item.second.frame < frame_; });
+    ++frame_;
 }
 
-void MergedGeometry::add(const GpuMesh& mesh, const float (&model)[16], const float (&color)[4]) {
-    const auto base = static_cast<std::uint32_t>(vertices_.size());
+void MergedGeometry::place(const GpuMesh& mesh, const float (&model)[16], const float (&color)[4],
+                           std::vector<Vertex>& out) {
+    out.clear();
     // Normals as the instanced vertex shader turns them: each axis of the placement divided by its
     // squared scale (the inverse transpose of a scale-then-rotate placement).
     float normalAxes[9];
@@ -38,14 +41,29 @@ void MergedGeometry::add(const GpuMesh& mesh, const float (&model)[16], const fl
     }
     for (const MeshVertex& v : mesh.geometry.vertices) {
         const eng::Vec3 p = v.position, n = v.normal;
-        Vertex& out = vertices_.emplace_back();
+        Vertex& placed = out.emplace_back();
         for (int r = 0; r < 3; ++r) {
-            out.position[r] = model[r] * p.x + model[4 + r] * p.y + model[8 + r] * p.z + model[12 + r];
-            out.normal[r] = normalAxes[r] * n.x + normalAxes[3 + r] * n.y + normalAxes[6 + r] * n.z;
+            placed.position[r] = model[r] * p.x + model[4 + r] * p.y + model[8 + r] * p.z + model[12 + r];
+            placed.normal[r] = normalAxes[r] * n.x + normalAxes[3 + r] * n.y + normalAxes[6 + r] * n.z;
         }
-        out.uv[0] = v.u, out.uv[1] = v.v;
-        std::copy(std::begin(color), std::end(color), out.color);
+        placed.uv[0] = v.u, placed.uv[1] = v.v;
+        std::copy(std::begin(color), std::end(color), placed.color);
     }
+}
+
+void MergedGeometry::add(const void* owner, const GpuMesh& mesh, const float (&model)[16], const float (&color)[4]) {
+    Kept& kept = kept_[owner];
+    const bool same = kept.meshSerial == mesh.serial && std::equal(std::begin(model), std::end(model), kept.model) &&
+                      std::equal(std::begin(color), std::end(color), kept.color);
+    if (!same) {
+        place(mesh, model, color, kept.vertices);
+        kept.meshSerial = mesh.serial;
+        std::copy(std::begin(model), std::end(model), kept.model);
+        std::copy(std::begin(color), std::end(color), kept.color);
+    }
+    kept.frame = frame_;
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), kept.vertices.begin(), kept.vertices.end());
     for (const std::uint32_t i : mesh.geometry.indices) indices_.push_back(base + i);
 }
 

@@ -18,6 +18,7 @@ struct Roundness {
 };
 constexpr Roundness kFullRoundness{14, 7};
 constexpr Roundness kCoarseRoundness{7, 4};
+constexpr Roundness kFarRoundness{5, 3};
 
 // A flat square face: `centre`, its outward normal, and the directions that read as right and up for
 // someone looking at it from outside (cross(right, up) points into the face).
@@ -135,7 +136,9 @@ bool MeshGeometry::hasFlatFaces() const {
 }
 
 MeshGeometry primitiveGeometry(eng::MeshShape shape, MeshDetail detail) {
-    const Roundness roundness = detail == MeshDetail::Coarse ? kCoarseRoundness : kFullRoundness;
+    const Roundness roundness = detail == MeshDetail::Far      ? kFarRoundness
+                                : detail == MeshDetail::Coarse ? kCoarseRoundness
+                                                               : kFullRoundness;
     switch (shape) {
         case eng::MeshShape::Quad: return quad();
         case eng::MeshShape::Box: return box();

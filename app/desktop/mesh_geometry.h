@@ -30,13 +30,14 @@ struct MeshGeometry {
     bool hasFlatFaces() const;
 };
 
-/// How finely a round built-in shape is cut: Coarse for where it covers only a few pixels.
-enum class MeshDetail { Full, Coarse };
+/// How finely a round built-in shape is cut: Coarse for where it covers only a few pixels, Far for
+/// where it is hardly more than a dot.
+enum class MeshDetail { Full, Coarse, Far };
 
 /// The built-in shapes, each fitting the unit cube centred on the origin: Quad is 1 x 1 in the XY
 /// plane facing -Z (towards a camera looking along +Z); Box is the cube; Cylinder stands along Y,
 /// 1 across and 1 high; Sphere is 1 across. Called once per shape and detail by the mesh cache; only
-/// Cylinder and Sphere have a coarse cut.
+/// Cylinder and Sphere have coarser cuts.
 MeshGeometry primitiveGeometry(eng::MeshShape shape, MeshDetail detail = MeshDetail::Full);
 
 /// A Custom mesh's triangles with a flat normal per face and texture coordinates projected along the

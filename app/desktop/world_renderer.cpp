@@ -36,6 +36,8 @@ constexpr float kSeeThroughOpacity = 0.25f;
 // A round mesh whose bounding sphere is smaller than this on screen (radius, pixels) is drawn with the
 // coarse cut: its outline moves by well under a pixel, and it costs a third of the triangles.
 constexpr float kCoarseBelowPixels = 8.0f;
+// Below this (radius, pixels) a round mesh is little more than a dot, and the far cut draws the same one.
+constexpr float kFarBelowPixels = 2.0f;
 // The sight line ends this far above the player's origin (its feet or middle), clear of the road.
 constexpr float kSightAbovePlayer = 1.5f;
 
@@ -86,7 +88,10 @@ void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, const 
     const float radius = mesh->radius * largestScale(world);
     if (!view.frustum.mayContain(centre, radius)) return;
     const float distance = eng::distance(centre, view.eye);
-    if (radius * view.pixelsPerUnitAtUnitDistance < kCoarseBelowPixels * distance)
+    const float pixels = radius * view.pixelsPerUnitAtUnitDistance;
+    if (pixels < kFarBelowPixels * distance)
+        mesh = meshes_.get(filter->mesh, MeshDetail::Far);
+    else if (pixels < kCoarseBelowPixels * distance)
         mesh = meshes_.get(filter->mesh, MeshDetail::Coarse);
     const eng::Material& material = renderer->material;
     const BatchKey key{mesh, textures_.get(material.mainTexture), styleOf(material.shader)};
@@ -99,7 +104,7 @@ void WorldRenderer::addMesh(const eng::Object& object, const Mat4& world, const 
     if (c.a < 0.999f || key.style == SurfaceStyle::Sprite) {
         blendedDraws_.push_back({key, instance, {0, 0, 1, 1}, distance});
     } else {
-        batches_[key].push_back({distance, instance});
+        batches_[key].push_back({distance, &object, instance});
     }
 }
 
@@ -163,7 +168,8 @@ WorldStats WorldRenderer::draw(const eng::Scene& scene, float aspect) {
     merged_.clear();
     for (OpaqueDraw& draw : order_) {
         draw.firstIndex = merged_.indexCount();
-        for (const Placed& p : batches_[*draw.key]) merged_.add(*draw.key->mesh, p.instance.model, p.instance.color);
+        for (const Placed& p : batches_[*draw.key])
+            merged_.add(p.object, *draw.key->mesh, p.instance.model, p.instance.color);
         draw.indexCount = merged_.indexCount() - draw.firstIndex;
     }
     // The blended draws' instances go up in one buffer; each draw points into its part of it.
@@ -236,6 +242,7 @@ void WorldRenderer::drawOpaque(WorldStats& stats) {
         merged_.drawRange(draw.firstIndex, draw.indexCount);
         ++stats.drawCalls;
         stats.instances += static_cast<int>(batches_[*draw.key].size());
+        stats.triangles += static_cast<int>(draw.indexCount / 3);
     }
 }
 
@@ -257,6 +264,7 @@ void WorldRenderer::drawBlended(WorldStats& stats) {
         glDrawElementsInstanced(GL_TRIANGLES, b.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
         ++stats.drawCalls;
         ++stats.instances;
+        stats.triangles += b.key.mesh->indexCount / 3;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -27,10 +27,11 @@ class Scene;
 
 namespace app {
 
-/// What one frame cost the GPU side: draw calls and the mesh instances they drew.
+/// What one frame cost the GPU side: draw calls, the mesh instances they drew and their triangles.
 struct WorldStats {
     int drawCalls = 0;
     int instances = 0;
+    int triangles = 0;
 };
 
 /// Draws the 3D world of a scene as its main camera sees it: every shown MeshRenderer (with the mesh
@@ -41,7 +42,7 @@ struct WorldStats {
 /// objects show them (their triangles placed on the CPU, see MergedGeometry), so a city of thousands
 /// of boxes costs a handful of calls. Materials with alpha below 1 (and sprites) are drawn after,
 /// farthest first, blended, one instanced call each. What lies wholly outside the view is left out
-/// before it costs the GPU anything, and small round meshes are drawn with their coarse cut.
+/// before it costs the GPU anything, and small round meshes are drawn with coarser cuts.
 class WorldRenderer {
 public:
     WorldRenderer(eng::Log& log, GpuMeshes& meshes, GpuTextures& textures);
@@ -66,6 +67,7 @@ private:
     // the pixels hidden behind it (a software rasteriser's biggest saving).
     struct Placed {
         float distance;
+        const eng::Object* object;
         Instance instance;
     };
     // A blended draw: one instance, with its own texture rectangle (sprites show part of a texture).

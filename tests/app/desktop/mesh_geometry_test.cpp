@@ -52,16 +52,22 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveGeometry,
                                            Shape{"Cylinder", eng::MeshShape::Cylinder, MeshDetail::Full, false},
                                            Shape{"Sphere", eng::MeshShape::Sphere, MeshDetail::Full, false},
                                            Shape{"CoarseCylinder", eng::MeshShape::Cylinder, MeshDetail::Coarse, false},
-                                           Shape{"CoarseSphere", eng::MeshShape::Sphere, MeshDetail::Coarse, false}),
+                                           Shape{"CoarseSphere", eng::MeshShape::Sphere, MeshDetail::Coarse, false},
+                                           Shape{"FarCylinder", eng::MeshShape::Cylinder, MeshDetail::Far, false},
+                                           Shape{"FarSphere", eng::MeshShape::Sphere, MeshDetail::Far, false}),
                          test::caseNames());
 // clang-format on
 
 TEST(CoarseGeometryTest, RoundShapesCostAtMostHalfTheTrianglesAndFlatOnesAreUnchanged) {
-    for (const eng::MeshShape shape : {eng::MeshShape::Cylinder, eng::MeshShape::Sphere})
+    for (const eng::MeshShape shape : {eng::MeshShape::Cylinder, eng::MeshShape::Sphere}) {
         EXPECT_LE(primitiveGeometry(shape, MeshDetail::Coarse).indices.size() * 2,
                   primitiveGeometry(shape).indices.size());
+        EXPECT_LT(primitiveGeometry(shape, MeshDetail::Far).indices.size(),
+                  primitiveGeometry(shape, MeshDetail::Coarse).indices.size());
+    }
     for (const eng::MeshShape shape : {eng::MeshShape::Quad, eng::MeshShape::Box})
-        EXPECT_EQ(primitiveGeometry(shape, MeshDetail::Coarse).indices, primitiveGeometry(shape).indices);
+        for (const MeshDetail detail : {MeshDetail::Coarse, MeshDetail::Far})
+            EXPECT_EQ(primitiveGeometry(shape, detail).indices, primitiveGeometry(shape).indices);
 }
 
 TEST(CustomGeometryTest, KeepsGoodTrianglesWithFlatNormalsAndDropsBrokenOnes) {

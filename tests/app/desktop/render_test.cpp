@@ -185,6 +185,7 @@ TEST_F(FrameStatsTest, ThousandsOfBoxesSharingAMaterialAreOneDrawCall) {
     const FrameStats stats = draw();
     EXPECT_EQ(stats.world.drawCalls, 2) << "one per shader";
     EXPECT_EQ(stats.world.instances, 2000);
+    EXPECT_EQ(stats.world.triangles, 2000 * 12) << "two a face";
 }
 
 TEST_F(FrameStatsTest, WhatLiesWhollyOutsideTheViewIsLeftOutAndWhatReachesIntoItIsKept) {
