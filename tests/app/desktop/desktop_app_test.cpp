@@ -10,6 +10,7 @@
 #include "menu_scene.h"
 #include "panel_scenes.h"
 #include "sdl_events.h"
+#include "support/device_runtime.h"
 #include "support/temp_dir.h"
 
 namespace app {
@@ -37,12 +38,7 @@ struct DesktopAppTest : ::testing::Test {
     void open(int width, int height, std::function<void(eng::Scene&)> build = {}) {
         app.reset();  // a window never outlives the runtime it plays
         useHeadlessSdl();
-        eng::RuntimeOptions options;
-        eng::DeviceOptions device;
-        device.dataDir = data.path();
-        device.logToFile = false;
-        options.device = std::move(device);
-        runtime = std::make_unique<eng::Runtime>(std::move(options));
+        runtime = std::make_unique<eng::Runtime>(test::withDevice(data.path()));
         if (!build)
             build = [this](eng::Scene& s) {
                 journal = s.createObject("journal")->addComponent<Journal>();

@@ -6,6 +6,7 @@
 #include "panel_scenes.h"
 #include "sdl_events.h"
 #include "support/case_names.h"
+#include "support/device_runtime.h"
 #include "support/hostile_files.h"
 #include "support/temp_dir.h"
 
@@ -35,12 +36,7 @@ struct WindowPanelsTest : ::testing::Test {
     void open(PanelScreen screen) {
         app.reset();
         test::useHeadlessSdl();
-        eng::RuntimeOptions options;
-        eng::DeviceOptions device;
-        device.dataDir = data.path();
-        device.logToFile = false;
-        options.device = std::move(device);
-        runtime = std::make_unique<eng::Runtime>(std::move(options));
+        runtime = std::make_unique<eng::Runtime>(test::withDevice(data.path()));
         runtime->scenes().addScene("Screen", [this, screen](eng::Scene& s) { journal = buildPanelScreen(s, screen); });
         DesktopSettings settings = DesktopSettings::defaults();
         settings.frameCap = 0;
