@@ -6,11 +6,11 @@
 #include <array>
 #include <utility>
 
+#include "app/desktop/input_bindings.h"
+
 namespace app {
 
 namespace {
-
-constexpr std::string_view kShiftPrefix = "Shift+";
 
 // SDL's own key names read well except these.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kKeyWords{
@@ -66,13 +66,11 @@ std::string joined(const std::map<Action, std::vector<std::string>>& table, Acti
 }  // namespace
 
 std::string readableKey(std::string_view settingsName) {
-    const bool shifted = settingsName.starts_with(kShiftPrefix);
-    if (shifted) settingsName.remove_prefix(kShiftPrefix.size());
-    const SDL_Scancode code = SDL_GetScancodeFromName(std::string(settingsName).c_str());
-    if (code == SDL_SCANCODE_UNKNOWN) return {};
+    const std::optional<KeyName> key = parseKeyName(settingsName);
+    if (!key) return {};
     // The canonical name, so "w" and "left shift" in a file read as "W" and "Left Shift".
-    const std::string_view name = lookUp(kKeyWords, SDL_GetScancodeName(code));
-    return (shifted ? std::string(kShiftPrefix) : std::string()) + std::string(name);
+    const std::string_view name = lookUp(kKeyWords, SDL_GetScancodeName(static_cast<SDL_Scancode>(key->scancode)));
+    return (key->shifted ? "Shift+" : "") + std::string(name);
 }
 
 std::string readableButton(std::string_view settingsName) {

@@ -19,10 +19,9 @@ const std::vector<Action>& lookUp(const std::map<int, std::vector<Action>>& tabl
 }
 
 int keyCode(std::string_view name) {
-    const bool shifted = name.starts_with(kShiftPrefix);
-    if (shifted) name.remove_prefix(kShiftPrefix.size());
-    const int code = SDL_GetScancodeFromName(std::string(name).c_str());
-    return code == SDL_SCANCODE_UNKNOWN || !shifted ? code : code | kShifted;
+    const std::optional<KeyName> key = parseKeyName(name);
+    if (!key) return SDL_SCANCODE_UNKNOWN;
+    return key->shifted ? key->scancode | kShifted : key->scancode;
 }
 
 int buttonCode(std::string_view name) { return SDL_GameControllerGetButtonFromString(std::string(name).c_str()); }
@@ -45,6 +44,14 @@ void bindAll(std::map<int, std::vector<Action>>& level, std::map<int, std::vecto
 }
 
 }  // namespace
+
+std::optional<KeyName> parseKeyName(std::string_view settingsName) {
+    const bool shifted = settingsName.starts_with(kShiftPrefix);
+    if (shifted) settingsName.remove_prefix(kShiftPrefix.size());
+    const SDL_Scancode code = SDL_GetScancodeFromName(std::string(settingsName).c_str());
+    if (code == SDL_SCANCODE_UNKNOWN) return std::nullopt;
+    return KeyName{code, shifted};
+}
 
 InputBindings::InputBindings(const DesktopSettings& settings, eng::Log& log) {
     bindAll(keys_, menuKeys_, settings.keys, keyCode, SDL_SCANCODE_UNKNOWN, "key", log);

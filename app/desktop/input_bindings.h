@@ -1,11 +1,22 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/desktop/desktop_settings.h"
 
 namespace app {
+
+/// A key as the settings file names it: the key by its SDL name ("W", "left shift", "Tab") and whether
+/// it is bound held with Shift ("Shift+Tab").
+struct KeyName {
+    int scancode = 0;
+    bool shifted = false;
+};
+/// Nothing for a name no key has.
+std::optional<KeyName> parseKeyName(std::string_view settingsName);
 
 /// The settings' key and gamepad names turned into SDL's codes: which actions a physical key (by its
 /// place on the keyboard, so WASD stays WASD on any layout) or a controller button works. A key's

@@ -4,12 +4,19 @@
 
 namespace app {
 
-const char* const kSurfaceVertexShader = R"(#version 330 core
+namespace {
+
+// A mesh's vertex and its instance's placement and colour, as every surface program reads them (the
+// renderer binds these locations).
+const char* const kMeshAttributes = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aColor;
+)";
+
+const char* const kSurfaceVertexBody = R"(
 uniform mat4 uViewProjection;
 uniform vec4 uUvRect;
 out vec3 vWorld;
@@ -31,6 +38,10 @@ void main() {
     gl_Position = uViewProjection * world;
 }
 )";
+
+}  // namespace
+
+std::string surfaceVertexShader() { return std::string("#version 330 core") + kMeshAttributes + kSurfaceVertexBody; }
 
 // The facade's windows, shared by both shaders that draw it: `cell` is the position over the face in
 // bays of 2.6 units along it and storeys of 3.2 units, `seed` a number for the face's direction.
@@ -137,11 +148,6 @@ std::string surfaceFragmentShader(bool blended) {
 // fog (which stays per pixel: one ground face spans the whole view) and a facade's windows. Fewer
 // varyings also make each triangle's setup cheaper on a software GL.
 const char* const kVertexLitBody = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;
-layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform bool uLit;
@@ -271,7 +277,7 @@ std::string withSwitches(VertexLitKind kind, bool twoSided) {
 }  // namespace
 
 std::string vertexLitVertexShader(VertexLitKind kind, bool twoSided) {
-    return withSwitches(kind, twoSided) + kVertexLitBody;
+    return withSwitches(kind, twoSided) + kMeshAttributes + kVertexLitBody;
 }
 std::string vertexLitFragmentShader(VertexLitKind kind, bool twoSided) {
     return withSwitches(kind, twoSided) + kFacadeWindows + kVertexLitFragmentBody;

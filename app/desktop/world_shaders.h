@@ -4,10 +4,10 @@
 
 namespace app {
 
-/// GLSL 3.30 sources of the world pass. `kSurface*` draw meshes (the model matrix and colour come per
+/// GLSL 3.30 sources of the world pass. The surface shaders draw meshes (the model matrix and colour come per
 /// instance; the identity and per vertex for triangles placed on the CPU) in one of the styles of
 /// SurfaceStyle, lit per pixel; `kSky*` fill what no mesh covers.
-extern const char* const kSurfaceVertexShader;
+std::string surfaceVertexShader();
 /// The surface fragment shader for the opaque pass (`blended` false) or the blended pass.
 std::string surfaceFragmentShader(bool blended);
 /// The cheaper opaque pass: closed meshes lit per vertex and fogged per pixel. Plain and Textured

@@ -11,11 +11,8 @@ namespace app {
 std::optional<std::string> pressButton(eng::Runtime& runtime, const std::string& name, bool down, bool up, bool click) {
     eng::Scene* scene = runtime.activeScene();
     if (!scene) return "no scene is loaded";
-    const std::vector<eng::Object*> named = scene->findAll(name);
-    if (named.empty()) return "no active object named '" + name + "'";
-    eng::Button* button = nullptr;
-    for (eng::Object* object : named)
-        if ((button = object->getComponent<eng::Button>())) break;
+    if (scene->findAll(name).empty()) return "no active object named '" + name + "'";
+    eng::Button* button = namedComponent<eng::Button>(*scene, name);
     if (!button) return "'" + name + "' has no button";
     if (!button->isActiveAndEnabled()) return "the button '" + name + "' is switched off";
     if (click && !button->interactable) return "the button '" + name + "' is not interactable";
@@ -30,13 +27,13 @@ namespace {
 // The joystick on the first active object named `name`, or why there is none.
 plat::VirtualJoystick* findStick(eng::Runtime& runtime, const std::string& name, std::string& complaint) {
     eng::Scene* scene = runtime.activeScene();
-    for (eng::Object* object : scene ? scene->findAll(name) : std::vector<eng::Object*>{})
-        if (auto* stick = object->getComponent<plat::VirtualJoystick>()) {
-            if (stick->isActiveAndEnabled()) return stick;
-            complaint = "the joystick '" + name + "' is switched off";
-            return nullptr;
-        }
-    complaint = "no active joystick named '" + name + "'";
+    auto* stick = scene ? namedComponent<plat::VirtualJoystick>(*scene, name) : nullptr;
+    if (!stick) {
+        complaint = "no active joystick named '" + name + "'";
+        return nullptr;
+    }
+    if (stick->isActiveAndEnabled()) return stick;
+    complaint = "the joystick '" + name + "' is switched off";
     return nullptr;
 }
 

@@ -4,11 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+
 namespace eng {
 class Runtime;
 }
 
 namespace app {
+
+/// What a script's NAME reaches: the first `T` on the active objects named `name` in scene order, or
+/// null. The recorder names a button or joystick only where this finds that very one.
+template <class T>
+T* namedComponent(const eng::Scene& scene, const std::string& name) {
+    for (eng::Object* object : scene.findAll(name))
+        if (T* component = object->getComponent<T>()) return component;
+    return nullptr;
+}
 
 /// What the driver does to the scene as a player's fingers would. Each returns why it could not, or
 /// nothing when it did.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/driver/request_settle.h"
+#include "app/driver/scene_input.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -80,11 +81,8 @@ void SessionRecorder::buttonTouched(const eng::Button& button, ButtonTouch touch
     if (!button.isActiveAndEnabled() || (touch == ButtonTouch::Click && !button.interactable)) return;
 
     const std::string& name = button.object().name();
-    const eng::Button* found = nullptr;
-    for (eng::Object* object : runtime_.activeScene()->findAll(name))
-        if ((found = object->getComponent<eng::Button>())) break;
     std::optional<std::string> argument;
-    if (found != &button) {
+    if (namedComponent<eng::Button>(*runtime_.activeScene(), name) != &button) {
         runtime_.log().warning("Desktop: recording: a press on the button '" + eng::printable(name) +
                                "' is left out: a replay would press another active button of that name");
     } else {
@@ -131,10 +129,7 @@ void SessionRecorder::recordStick(const plat::VirtualJoystick& stick, const Stic
     if (!letGo && !heldAnew) return;
 
     const std::string& name = stick.name();
-    const plat::VirtualJoystick* found = nullptr;
-    for (eng::Object* object : runtime_.activeScene()->findAll(name))
-        if ((found = object->getComponent<plat::VirtualJoystick>())) break;
-    if (found != &stick) {
+    if (namedComponent<plat::VirtualJoystick>(*runtime_.activeScene(), name) != &stick) {
         runtime_.log().warning("Desktop: recording: the joystick '" + eng::printable(name) +
                                "' is left out: a replay would hold another joystick of that name");
         return;

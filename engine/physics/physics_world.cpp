@@ -247,12 +247,13 @@ void PhysicsWorld::touch(PhysicsBody& record) {
     touched_.push_back(record.slot());
 }
 
-void PhysicsWorld::transformMoved(Transform& transform) {
-    const Object& object = transform.object();
+void PhysicsWorld::touchRecordsOf(const Object& object) {
     if (auto solid = solids_.find(&object); solid != solids_.end()) touch(*solid->second);
     auto [first, last] = triggersOf_.equal_range(&object);
     for (auto it = first; it != last; ++it) touch(*it->second);
 }
+
+void PhysicsWorld::transformMoved(Transform& transform) { touchRecordsOf(transform.object()); }
 
 bool PhysicsWorld::steppedEveryStep(const PhysicsBody& record) {
     return record.rigidBody() && !record.rigidBody()->isKinematic();
@@ -266,10 +267,8 @@ void PhysicsWorld::watch(PhysicsBody& record) {
 void PhysicsWorld::bodyChanged(RigidBody& body) {
     auto solid = solids_.find(&body.object());
     if (solid == solids_.end() || solid->second->rigidBody() != &body) return;
-    touch(*solid->second);
     // Turning kinematic or dynamic decides whether the object's triggers are stepped every step too.
-    auto [first, last] = triggersOf_.equal_range(&body.object());
-    for (auto it = first; it != last; ++it) touch(*it->second);
+    touchRecordsOf(body.object());
 }
 
 void PhysicsWorld::retagTriggers(Object& object, RigidBody* body) {

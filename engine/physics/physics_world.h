@@ -107,6 +107,8 @@ private:
     void closeVacantSlots();
     /// Puts the record on the list for the next step.
     void touch(PhysicsBody& record);
+    /// Touches the object's solid record and its triggers' records.
+    void touchRecordsOf(const Object& object);
     void transformMoved(Transform& transform) override;
     /// A rigid body changed kind or settings: its records are synced (and rebuilt) at the next step.
     void bodyChanged(RigidBody& body);
